@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "autodraft/AutoDraftMaterialSides.h"
 #include "autodraft/QARPrtAutoDraftFields.h"
 #include "autodraft/QARPrtAutoDraftMoreFrame.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
@@ -36,11 +37,8 @@ constexpr int kFullWidth = 30;
 constexpr int kModeLabelCell = 120;
 constexpr int kLabelCell = 122;
 
-constexpr const char* kCatalog = "QARPrtAutoDraftPanel";
+constexpr const char* kAutoDraftPanelCatalog = "QARPrtAutoDraftPanel";
 constexpr MorePartPreference kMorePart{"AutoDraftMore", "AutoDraftMoreVisible"};
-
-constexpr int kAddMaterial = 1;
-constexpr int kRemoveMaterial = 2;
 
 // A label and its control on one grid row; a row without its control is left out.
 void Row(int row, QARDialog* label, int labelCell, QARDialog* control, int controlCell) {
@@ -173,9 +171,12 @@ void QARPrtAutoDraftPanel::LayOut() {
 }
 
 void QARPrtAutoDraftPanel::Set3DLabelTexts() {
-  if (funcSurfSelector_) funcSurfSelector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "PanelMultiFuncSurf"));
-  if (partElemSelector_) partElemSelector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "NlsTextPartElemId"));
-  if (pullDirSelector_) pullDirSelector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "NlsTextPullDirId"));
+  if (funcSurfSelector_)
+    funcSurfSelector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kAutoDraftPanelCatalog, "PanelMultiFuncSurf"));
+  if (partElemSelector_)
+    partElemSelector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kAutoDraftPanelCatalog, "NlsTextPartElemId"));
+  if (pullDirSelector_)
+    pullDirSelector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kAutoDraftPanelCatalog, "NlsTextPullDirId"));
 }
 
 HRESULT QARPrtAutoDraftPanel::AddCallbacks() {

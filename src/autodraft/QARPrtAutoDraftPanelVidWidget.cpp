@@ -2,6 +2,7 @@
 // raises for the command, and the help picture with its expander.
 #include "autodraft/QARPrtAutoDraftPanelVidWidget.h"
 
+#include "autodraft/AutoDraftMaterialSides.h"
 #include "autodraft/QARPrtAutoDraftFields.h"
 #include "fillet/vid/HelpPictureExpanderTexts.h"
 #include "framework/commands/HeldReference.h"
@@ -31,11 +32,9 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtAutoDraftPanelVidWidget, QARPrtOKPreviewDisableEv
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtAutoDraftPanelVidWidget";
+constexpr const char* kAutoDraftPanelVidWidgetCatalog = "QARPrtAutoDraftPanelVidWidget";
 constexpr const char* kRepository = "VelmorVid";
 constexpr const char* kExpanderKey = "AutoDraft_HelpPictureExp";
-constexpr int kAddMaterial = 1;
-constexpr int kRemoveMaterial = 2;
 constexpr int kFeatureIndicatorStyle = 1;
 constexpr int kIndicatorLocation = 1;
 constexpr const char* kWireframe = "QARZVNWireframeCategory";
@@ -44,7 +43,9 @@ constexpr const char* kSelectedItems[] = {"QARZVNCenterGraphMenu",     "QARZVNRe
                                           "QARZVNSwapHideShowMenu",    "QARZVNOpenPropertyMenu",
                                           "QARZVNOtherSelectionsMenu", "QARZVNRemoveMenu"};
 
-QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString Text(const char* key) {
+  return QARMsgCatalog::BuildMessage(kAutoDraftPanelVidWidgetCatalog, key, nullptr, 0, "");
+}
 
 QARGuiContextualMenuData Item(const char* category, const char* item) {
   return QARGuiContextualMenuData(category, item);
@@ -110,19 +111,19 @@ void QARPrtAutoDraftPanelVidWidget::InitializeBasicFrame() {
 }
 
 void QARPrtAutoDraftPanelVidWidget::InitializePullDirFrame() {
-  InitializeLabelWithNLS(pullDirLabel_, "PullDir", kCatalog);
+  InitializeLabelWithNLS(pullDirLabel_, "PullDir", kAutoDraftPanelVidWidgetCatalog);
   if (pullDirSelector_) {
     pullDirSelector_->SetFatherWidget(this);
     pullDirSelector_->SetContextualMenu(PullDirMenu());
     pullDirSelector_->SetFlagLabel(Text("PullDir"));
     pullDirSelector_->SetTooltipShortHelp(Text("PullDirSelTooltip"));
   }
-  InitializeLabelWithNLS(angleLabel_, "AngleLabel", kCatalog);
+  InitializeLabelWithNLS(angleLabel_, "AngleLabel", kAutoDraftPanelVidWidgetCatalog);
   if (angleField_) angleField_->SetTooltipShortHelp(Text("AngleCtrlTooltip"));
 }
 
 void QARPrtAutoDraftPanelVidWidget::InitializeOtherFrame() {
-  InitializeLabelWithNLS(funcFacesLabel_, "Functionalfaces", kCatalog);
+  InitializeLabelWithNLS(funcFacesLabel_, "Functionalfaces", kAutoDraftPanelVidWidgetCatalog);
   if (funcFacesSelector_) {
     funcFacesSelector_->SetFatherWidget(this);
     funcFacesSelector_->SetContextualMenu(Item(nullptr, "QARZVNRemoveMenu"));
@@ -131,7 +132,7 @@ void QARPrtAutoDraftPanelVidWidget::InitializeOtherFrame() {
     funcFacesSelector_->SetFlagLabel(Text("Functionalfaces"));
     funcFacesSelector_->SetTooltipShortHelp(Text("FunctionalFacesSelTooltip"));
   }
-  InitializeLabelWithNLS(partingLabel_, "PartingElement", kCatalog);
+  InitializeLabelWithNLS(partingLabel_, "PartingElement", kAutoDraftPanelVidWidgetCatalog);
   if (partingSelector_) {
     partingSelector_->SetFatherWidget(this);
     partingSelector_->SetContextualMenu(PartingMenu());
@@ -146,7 +147,7 @@ void QARPrtAutoDraftPanelVidWidget::InitializeHelpPictureExpander() {
 }
 
 void QARPrtAutoDraftPanelVidWidget::InitializeHelpingPicFrame() {
-  ShowHelpPictureTexts(expander_, viewer_, kCatalog);
+  ShowHelpPictureTexts(expander_, viewer_, kAutoDraftPanelVidWidgetCatalog);
   helpPicture_.SetViewer(viewer_);
 }
 

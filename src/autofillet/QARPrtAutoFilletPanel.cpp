@@ -32,7 +32,7 @@ constexpr QARDlgStyle kSupportStyle = 0x80000;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
 constexpr int kCell = 30;
 constexpr int kFull = 3;
-constexpr const char* kCatalog = "QARPrtAutoFilletPanel";
+constexpr const char* kAutoFilletPanelCatalog = "QARPrtAutoFilletPanel";
 constexpr MorePartPreference kMorePart{"AutoFilletMore", "AutoFilletMoreVisible"};
 
 void Place(QARDialog* control, int row, int column, int width = 1, int justification = kCell) {
@@ -237,11 +237,12 @@ void QARPrtAutoFilletPanel::LayOut() {
 }
 
 void QARPrtAutoFilletPanel::Set3DLabelTexts() {
-  if (funcSurf_) funcSurf_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "NlsTextFuncSurfId"));
+  if (funcSurf_) funcSurf_->Set3DLabelText(QARMsgCatalog::BuildMessage(kAutoFilletPanelCatalog, "NlsTextFuncSurfId"));
   if (partElem_)
-    partElem_->Set3DLabelText(
-        QARMsgCatalog::BuildMessage(kCatalog, "FrmRoot.FrmMain.Frame0.ThirdFrame._pLabPartingElement.Title"));
-  if (facesToFillet_) facesToFillet_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "PanelMultiFacesToFillet"));
+    partElem_->Set3DLabelText(QARMsgCatalog::BuildMessage(
+        kAutoFilletPanelCatalog, "FrmRoot.FrmMain.Frame0.ThirdFrame._pLabPartingElement.Title"));
+  if (facesToFillet_)
+    facesToFillet_->Set3DLabelText(QARMsgCatalog::BuildMessage(kAutoFilletPanelCatalog, "PanelMultiFacesToFillet"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // the command, and the help viewer with its expander.
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 
+#include "autofillet/AutoFilletPanelVidWidgetCatalog.h"
 #include "fillet/vid/HelpPictureExpanderTexts.h"
 #include "framework/commands/HeldReference.h"
 #include "framework/vid/MultiSelectorListEvents.h"
@@ -28,7 +29,6 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtAutoFilletPanelVidWidget, QARPrtVidSuppSurfSelect
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtAutoFilletPanelVidWidget";
 constexpr const char* kRepository = "VelmorVid";
 constexpr const char* kExpanderKey = "AutoFillet_HelpPictureExp";
 
@@ -121,7 +121,7 @@ void QARPrtAutoFilletPanelVidWidget::InitializeWidget() {
 }
 
 void QARPrtAutoFilletPanelVidWidget::InitializeHelpingPicFrame() {
-  ShowHelpPictureTexts(expander_, viewer_, kCatalog);
+  ShowHelpPictureTexts(expander_, viewer_, kAutoFilletPanelVidWidgetCatalog);
   helpViewer_.SetViewer(viewer_, type_);
 }
 

@@ -3,6 +3,7 @@
 // the rules of OK, Preview and the buttons.
 #include <utility>
 
+#include "autofillet/AutoFilletPanelVidWidgetCatalog.h"
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/catalogs.h"
@@ -10,14 +11,15 @@
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtAutoFilletPanelVidWidget";
-constexpr const char* kRepository = "VelmorVid";
-constexpr const char* kExpanderKey = "AutoFillet_HelpPictureExp";
+constexpr const char* kFieldsRepository = "VelmorVid";
+constexpr const char* kFieldsExpanderKey = "AutoFillet_HelpPictureExp";
 constexpr int kIndicatorLocation = 1;
 constexpr int kIndicatorStyle = 1;
 constexpr const char* kOperations = "QARZVNOperationsCategory";
 
-QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString Text(const char* key) {
+  return QARMsgCatalog::BuildMessage(kAutoFilletPanelVidWidgetCatalog, key, nullptr, 0, "");
+}
 
 QARGuiContextualMenuData Entry(const char* category, const char* item) {
   return QARGuiContextualMenuData(category ? category : "", item);
@@ -55,7 +57,7 @@ void InitializeList(QARKstVidMultiSelector* selector, QARVidWidget* father, cons
 // Set-up
 // ---------------------------------------------------------------------------------------------
 void QARPrtAutoFilletPanelVidWidget::InitializeSupportFrame() {
-  InitializeLabelWithNLS(supportLabel_, "Support", kCatalog);
+  InitializeLabelWithNLS(supportLabel_, "Support", kAutoFilletPanelVidWidgetCatalog);
   if (supportSelector_) {
     supportSelector_->SetTooltipShortHelp(Text("SupportToolTip"));
     if (type_ == 0) supportSelector_->SetVisibleFlag(0);
@@ -70,12 +72,12 @@ void QARPrtAutoFilletPanelVidWidget::InitializeSupportFrame() {
 void QARPrtAutoFilletPanelVidWidget::InitializeSelectTypeFrame() {
   int expanded = 0;
   unsigned char found = 1;
-  ReadPanelPreference(kRepository, kExpanderKey, expanded, found);
+  ReadPanelPreference(kFieldsRepository, kFieldsExpanderKey, expanded, found);
   if (expander_) expander_->SetExpandedFlag(expanded == 1 ? 1 : 0);
-  InitializeLabelWithNLS(selectionTypeLabel_, "SelectionType", kCatalog);
-  InitializeLabelWithNLS(facesToFilletLabel_, "FacesToFillet", kCatalog);
+  InitializeLabelWithNLS(selectionTypeLabel_, "SelectionType", kAutoFilletPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(facesToFilletLabel_, "FacesToFillet", kAutoFilletPanelVidWidgetCatalog);
   InitializeList(facesToFilletSelector_, this, Text("FacesToFillet"));
-  InitializeLabelWithNLS(funcFacesLabel_, "FunctionalFaces", kCatalog);
+  InitializeLabelWithNLS(funcFacesLabel_, "FunctionalFaces", kAutoFilletPanelVidWidgetCatalog);
   if (funcFacesSelector_) funcFacesSelector_->SetNoSelectionText(Text("NoMandatorySelector"), 255, 0, 0);
   InitializeList(funcFacesSelector_, this, Text("FunctionalFaces"));
   if (selectionTypeCombo_) selectionTypeCombo_->SetTooltipShortHelp(Text("SelectionTypeToolTip"));
@@ -90,7 +92,7 @@ void QARPrtAutoFilletPanelVidWidget::InitializeSelectTypeFrame() {
 
 void QARPrtAutoFilletPanelVidWidget::InitializeOptionalParameters() {
   if (sliversButton_) sliversButton_->SetLabel(Text("SliversCracksBtn"));
-  InitializeLabelWithNLS(sliversLabel_, "SliversCracks", kCatalog);
+  InitializeLabelWithNLS(sliversLabel_, "SliversCracks", kAutoFilletPanelVidWidgetCatalog);
   if (sliversSelector_) {
     sliversSelector_->SetTooltipShortHelp(Text("SliversCracksToolTip"));
     sliversSelector_->SetNoSelectionText(Text("NoMandatorySelector"), 255, 0, 0);
@@ -99,7 +101,7 @@ void QARPrtAutoFilletPanelVidWidget::InitializeOptionalParameters() {
     sliversSelector_->InitializeAllTitlesOfColumnsInMultiTable();
     sliversSelector_->SetMultiSelectorWithoutIndicator();
   }
-  InitializeLabelWithNLS(partingLabel_, "PartingElement", kCatalog);
+  InitializeLabelWithNLS(partingLabel_, "PartingElement", kAutoFilletPanelVidWidgetCatalog);
   if (partingSelector_) {
     partingSelector_->SetTooltipShortHelp(Text("PartingElementToolTip"));
     partingSelector_->SetNoSelectionText(Text("NoMandatorySelector"), 255, 0, 0);

@@ -1,5 +1,6 @@
 // The automatic fillet widget's radii: the three parameter frames, the round radius and curvature
 // threshold options, the rule that keeps the radii consistent, and the radius picture.
+#include "autofillet/AutoFilletPanelVidWidgetCatalog.h"
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "qar/catalogs.h"
 #include "qar/env.h"
@@ -7,25 +8,25 @@
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtAutoFilletPanelVidWidget";
-
-QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString RadiusText(const char* key) {
+  return QARMsgCatalog::BuildMessage(kAutoFilletPanelVidWidgetCatalog, key, nullptr, 0, "");
+}
 
 }  // namespace
 
 void QARPrtAutoFilletPanelVidWidget::InitializeFilletRadiusFrame() {
-  InitializeLabelWithNLS(filletRadiusLabel_, "FilletRadius", kCatalog);
+  InitializeLabelWithNLS(filletRadiusLabel_, "FilletRadius", kAutoFilletPanelVidWidgetCatalog);
   if (roundRadiusCheck_) {
-    InitializeCheckBoxLabelWithNLS(roundRadiusCheck_, "RoundRadius", kCatalog);
-    roundRadiusCheck_->SetTooltipShortHelp(Text("RoundRadiusToolTip"));
-    roundRadiusCheck_->SetTooltipLongHelp(Text("RoundRadiusBtnToolTip"));
+    InitializeCheckBoxLabelWithNLS(roundRadiusCheck_, "RoundRadius", kAutoFilletPanelVidWidgetCatalog);
+    roundRadiusCheck_->SetTooltipShortHelp(RadiusText("RoundRadiusToolTip"));
+    roundRadiusCheck_->SetTooltipLongHelp(RadiusText("RoundRadiusBtnToolTip"));
   }
   if (curvatureRadiusCheck_) {
-    InitializeCheckBoxLabelWithNLS(curvatureRadiusCheck_, "CurvatureRadius", kCatalog);
-    curvatureRadiusCheck_->SetTooltipShortHelp(Text("CurvatureRadiusToolTip"));
-    curvatureRadiusCheck_->SetTooltipLongHelp(Text("CurvatureRadiusBtnToolTip"));
+    InitializeCheckBoxLabelWithNLS(curvatureRadiusCheck_, "CurvatureRadius", kAutoFilletPanelVidWidgetCatalog);
+    curvatureRadiusCheck_->SetTooltipShortHelp(RadiusText("CurvatureRadiusToolTip"));
+    curvatureRadiusCheck_->SetTooltipLongHelp(RadiusText("CurvatureRadiusBtnToolTip"));
   }
-  if (filletRadiusFrame_) filletRadiusFrame_->SetTooltipShortHelp(Text("FilletRadiusToolTip"));
+  if (filletRadiusFrame_) filletRadiusFrame_->SetTooltipShortHelp(RadiusText("FilletRadiusToolTip"));
   if (!feature_) return;
   radii_.Bind(feature_);
   using R = QARPrtAutoFilletRadii;

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kUnequalSpacing = 4;
+constexpr int kValuesUnequalSpacing = 4;
 
 QARIDimProvider_var PartDimProvider(const QARIPrtPart_var& part) { return QARIDimProvider_var(part); }
 
@@ -56,7 +56,7 @@ bool QARPrtModifyCircularPatternCommand::NumberChanged(int d) {
   KeepStatesRule();
   if (!circ) return true;
   if (!AcceptInstanceCount(d, n, OtherCount(circ, d), CountParameter(circ, d))) return true;
-  if (d == 2 && circ->GetAngularMode() == kUnequalSpacing) ActUnequalStep(nullptr);
+  if (d == 2 && circ->GetAngularMode() == kValuesUnequalSpacing) ActUnequalStep(nullptr);
   PushButtonOK(nullptr);
   UpdateManipulator();
   return true;
@@ -110,7 +110,7 @@ bool QARPrtModifyCircularPatternCommand::ActNumberU(void*) {
 
 bool QARPrtModifyCircularPatternCommand::ActNumberV(void*) {
   const int row = RowChanged(2);
-  if (const QARICircPatt_var circ{pattern_}; circ && circ->GetAngularMode() == kUnequalSpacing) {
+  if (const QARICircPatt_var circ{pattern_}; circ && circ->GetAngularMode() == kValuesUnequalSpacing) {
     if (!QARIPrtCircPattern_var(pattern_)) return false;
     CorrectFirstEntry(row);
   }
@@ -182,7 +182,7 @@ bool QARPrtModifyCircularPatternCommand::ActUnequalStep(void*) {
 bool QARPrtModifyCircularPatternCommand::ActUnequalAngularSpacing() {
   const QARICircPatt_var circ(pattern_);
   if (!circ || !QARIPrtCircPattern_var(pattern_)) return false;
-  if (circ->GetAngularMode() == kUnequalSpacing) CorrectFirstEntry(circ->GetRowV());
+  if (circ->GetAngularMode() == kValuesUnequalSpacing) CorrectFirstEntry(circ->GetRowV());
   PushButtonOK(nullptr);
   UpdateManipulator();
   return true;
@@ -220,7 +220,7 @@ bool QARPrtModifyCircularPatternCommand::ActDim(void*) {
   const QARICircPatt_var circ(pattern_);
   const QARIPrtCircPattern_var unequal(pattern_);
   if (!circ || !unequal) return false;
-  if (circ->GetAngularMode() != kUnequalSpacing) {
+  if (circ->GetAngularMode() != kValuesUnequalSpacing) {
     Rearm({dimensionAgent_});
     return false;
   }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kErrorCatalog = "QARPrtErrorMsg";
+constexpr const char* kSelectionErrorCatalog = "QARPrtErrorMsg";
 constexpr const char* kWarningCatalog = "QARPrtDraftBSCmd";
 
 // Whether element is a featurized face standing for the face picked.
@@ -176,7 +176,7 @@ int QARPrtDraftBSCmd::AddOrRemoveElement(QARPathElement* path, const QARListValQ
       if (!element) element = PathToFeature(path);
       // An element featurized here lies outside the tree: refused, it goes with its handle.
       if (element && IsElementUsed(path, field) == S_OK) {
-        ManageError(new QARPrtDraftBSInputError(0x20001, "PrtDraftBSInp1", kErrorCatalog));
+        ManageError(new QARPrtDraftBSInputError(0x20001, "PrtDraftBSInp1", kSelectionErrorCatalog));
       } else if (element && TakeIntoField(element, field)) {
         result = 1;
       }
@@ -207,7 +207,8 @@ bool QARPrtDraftBSCmd::TakeIntoField(const QARISpecObject_var& element, int fiel
         userPullingDir_ = automaticPullingDir_ == 0 ? 1 : 0;
         return true;
       }
-      if (automaticPullingDir_ == 0) ManageError(new QARPrtDraftBSInputError(0x20002, "PrtDraftInp2", kErrorCatalog));
+      if (automaticPullingDir_ == 0)
+        ManageError(new QARPrtDraftBSInputError(0x20002, "PrtDraftInp2", kSelectionErrorCatalog));
       return false;
     case DraftBSNeutrals1Field:
     case DraftBSNeutrals2Field: {

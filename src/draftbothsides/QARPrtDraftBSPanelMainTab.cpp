@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr QARDlgStyle kFrameStyle = 0x80001;
-constexpr QARDlgStyle kSelectorStyle = 0xc0000;
-constexpr QARDlgStyle kSeparatorStyle = 0x40000;
+constexpr QARDlgStyle kMainTabFrameStyle = 0x80001;
+constexpr QARDlgStyle kMainTabSelectorStyle = 0xc0000;
+constexpr QARDlgStyle kMainTabSeparatorStyle = 0x40000;
 constexpr int kFullWidth = 30;
-constexpr int kLabelCell = 122;
+constexpr int kMainTabLabelCell = 122;
 constexpr int kFitted = 0;
 constexpr int kDrivingDriven = 1;
 constexpr int kIndependent = 2;
@@ -159,7 +159,7 @@ void QARPrtDraftBSPanel::DestroyMainTab() {
 
 void QARPrtDraftBSPanel::BuildMainTab(int neutral, int code) {
   if (!draft_) return;
-  mainTabFrame_ = ChildControl<QARDlgFrame>(mainTabPage_, "MainTabFrame", kFrameStyle);
+  mainTabFrame_ = ChildControl<QARDlgFrame>(mainTabPage_, "MainTabFrame", kMainTabFrameStyle);
   QARBaseUnknown_var publisher;
   QARIPrtDraft_var draftSides(draft_);
   if (!mainTabFrame_ || FAILED(GetParmPublisher(publisher)) || !draftSides) return;
@@ -167,11 +167,11 @@ void QARPrtDraftBSPanel::BuildMainTab(int neutral, int code) {
     basicAngleEditor_ = Editor(mainTabFrame_, "DraftBSMainBasicAngle", draft_->GetAngleParameter(1));
     basicAngleLabel_ = ChildControl<QARDlgLabel>(mainTabFrame_, "MainBasicAngleLabel");
   }
-  partingField_ = ChildControl<QARZVNUISelector>(mainTabFrame_, "MainPartingSel", kSelectorStyle);
+  partingField_ = ChildControl<QARZVNUISelector>(mainTabFrame_, "MainPartingSel", kMainTabSelectorStyle);
   SetMenu(partingField_, true);
   partingLabel_ = ChildControl<QARDlgLabel>(mainTabFrame_, "MainPartingLabel");
-  separator1_ = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator1", kSeparatorStyle);
-  pullDirField_ = ChildControl<QARZVNUISelector>(mainTabFrame_, "MainPullDirSel", kSelectorStyle);
+  separator1_ = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator1", kMainTabSeparatorStyle);
+  pullDirField_ = ChildControl<QARZVNUISelector>(mainTabFrame_, "MainPullDirSel", kMainTabSelectorStyle);
   if (pullDirField_) {
     AddContextualItems(pullDirField_, kPullDirItems, kWireframeCategory);
     pullDirField_->SetContextualItem("QARZVNRemoveMenu", "");
@@ -187,8 +187,8 @@ void QARPrtDraftBSPanel::BuildMainTab(int neutral, int code) {
     if (sides_[1].driving) sides_[1].driving->SetState(first ? QARDlgUncheck : QARDlgCheck, 0);
   }
   if (neutral) {
-    separator4_ = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator4", kSeparatorStyle);
-    facesList_ = ChildControl<QARZVNUISelectorMulti>(mainTabFrame_, "FacesSelectorList", kSelectorStyle);
+    separator4_ = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator4", kMainTabSeparatorStyle);
+    facesList_ = ChildControl<QARZVNUISelectorMulti>(mainTabFrame_, "FacesSelectorList", kMainTabSelectorStyle);
     SetMenu(facesList_, false);
     if (facesList_) facesList_->SetTitle(Text("DraftFaces", "Draft faces"));
     facesLabel_ = ChildControl<QARDlgLabel>(mainTabFrame_, "FacesLabel");
@@ -209,9 +209,10 @@ void QARPrtDraftBSPanel::BuildMainTab(int neutral, int code) {
 void QARPrtDraftBSPanel::BuildNeutralSide(int side, int neutral, int code, int draftType) {
   QARIPrtDraft_var draftSides(draft_);
   Side& controls = sides_[side - 1];
-  if (side == 1) controls.separator = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator2", kSeparatorStyle);
+  if (side == 1)
+    controls.separator = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator2", kMainTabSeparatorStyle);
   controls.neutrals = ChildControl<QARZVNUISelectorMulti>(
-      mainTabFrame_, side == 1 ? "Neutrals1SelectorList" : "Neutrals2SelectorList", kSelectorStyle);
+      mainTabFrame_, side == 1 ? "Neutrals1SelectorList" : "Neutrals2SelectorList", kMainTabSelectorStyle);
   SetMenu(controls.neutrals, draftType == 0 && draftSides->GetSelectionByNeutral() == 0 && code == kIndependent);
   if (controls.neutrals) controls.neutrals->SetTitle(Text("NeutralElements", "Neutral elements"));
   controls.neutralsLabel = ChildControl<QARDlgLabel>(mainTabFrame_, side == 1 ? "Neutrals1Label" : "Neutrals2Label");
@@ -229,7 +230,8 @@ void QARPrtDraftBSPanel::BuildNeutralSide(int side, int neutral, int code, int d
   }
   if (code == kDrivingDriven)
     controls.driving = ChildControl<QARDlgCheckButton>(mainTabFrame_, side == 1 ? "1stSideCheck" : "2ndSideCheck");
-  if (side == 1) sides_[1].separator = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator3", kSeparatorStyle);
+  if (side == 1)
+    sides_[1].separator = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator3", kMainTabSeparatorStyle);
 }
 
 void QARPrtDraftBSPanel::LayoutMainTab(int neutral, int code) {
@@ -239,7 +241,7 @@ void QARPrtDraftBSPanel::LayoutMainTab(int neutral, int code) {
   int row = 0;
   auto pair = [&row](QARDialog* label, QARDialog* control, int controlCell) {
     if (!label || !control) return;
-    label->SetGridConstraints(row, 0, 1, 1, kLabelCell);
+    label->SetGridConstraints(row, 0, 1, 1, kMainTabLabelCell);
     control->SetGridConstraints(row, 1, 1, 1, controlCell);
     ++row;
   };
@@ -248,7 +250,7 @@ void QARPrtDraftBSPanel::LayoutMainTab(int neutral, int code) {
     control->SetGridConstraints(row, 0, span, 1, kFullWidth);
     ++row;
   };
-  if (code != kIndependent) pair(basicAngleLabel_, basicAngleEditor_, kLabelCell);
+  if (code != kIndependent) pair(basicAngleLabel_, basicAngleEditor_, kMainTabLabelCell);
   pair(partingLabel_, partingField_, kFullWidth);
   full(separator1_, 3);
   pair(pullDirLabel_, pullDirField_, kFullWidth);
@@ -257,7 +259,7 @@ void QARPrtDraftBSPanel::LayoutMainTab(int neutral, int code) {
     full(side.separator, 3);
     pair(side.neutralsLabel, side.neutrals, kFullWidth);
     if (neutral && code == kIndependent) full(side.propagation, 3);
-    if (code == kIndependent) pair(side.angleLabel, side.angleEditor, kLabelCell);
+    if (code == kIndependent) pair(side.angleLabel, side.angleEditor, kMainTabLabelCell);
     if (code == kDrivingDriven) full(side.driving, 3);
   }
   if (neutral) {

@@ -15,7 +15,7 @@
 QAR_IMPLEMENT_CLASS(QARPrtHoleAxisAgent, QARAuiInvertor, TypeOfClass_Implementation, "QARNull", kVelmorUIFramework)
 
 namespace {
-constexpr const char* kCatalog = "QARPrtHoleAxisAgent";
+constexpr const char* kHoleAxisAgentCatalog = "QARPrtHoleAxisAgent";
 constexpr int kInvertorStyle = 8;
 
 using hole_menu::ChoiceData;
@@ -115,7 +115,7 @@ HandleMenuSteps<QARPrtHoleAxisAgent, QARAuiInvertor> QARPrtHoleAxisAgent::MenuSt
 
 void QARPrtHoleAxisAgent::BuildContextMenu(QARDlgContextualMenu* menu) {
   if (!menu) return;
-  auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); };
+  auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kHoleAxisAgentCatalog, key, nullptr, 0, ""); };
   const bool normal = !hole_ || !hole_->GetDirectionElement();
   auto* normalItem = new QARDlgCheckItem(menu, "CtxNormal");
   normalItem->SetTitle(title("ItmNormal"));

@@ -17,7 +17,7 @@
 QAR_IMPLEMENT_CLASS(QARPrtHoleBottomAgent, QARAuiTranslator, TypeOfClass_Implementation, "QARNull", kVelmorUIFramework)
 
 namespace {
-constexpr const char* kCatalog = "QARPrtHoleBottomAgent";
+constexpr const char* kHoleBottomAgentCatalog = "QARPrtHoleBottomAgent";
 }  // namespace
 
 QARPrtHoleBottomAgent::QARPrtHoleBottomAgent(QARCommand* father) : QARAuiTranslator("BottomAgent", 1.0, father) {
@@ -38,7 +38,7 @@ void QARPrtHoleBottomAgent::SetHole(QARINewHole* hole) {
 
 void QARPrtHoleBottomAgent::SetVisibility(int visible, int refresh) {
   if (visible == 1) {
-    SetLabel(QARMsgCatalog::BuildMessage(kCatalog, new_manip_3d ? "LimitName" : "Name", nullptr, 0, ""));
+    SetLabel(QARMsgCatalog::BuildMessage(kHoleBottomAgentCatalog, new_manip_3d ? "LimitName" : "Name", nullptr, 0, ""));
     SubscribeToHole();
   } else {
     callbacks_.RemoveAll();
@@ -196,7 +196,9 @@ void QARPrtHoleBottomAgent::EndRightClickCB(QARCommand* cmd, QARNotification* no
 void QARPrtHoleBottomAgent::BuildContextMenu(QARDlgContextualMenu* menu) {
   if (!menu) return;
   Prehighlight(0, 0);
-  auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); };
+  auto title = [](const char* key) {
+    return QARMsgCatalog::BuildMessage(kHoleBottomAgentCatalog, key, nullptr, 0, "");
+  };
   const int kind = limit_ ? limit_->GetLimitType() : -1;
   int slot = 0;
   auto radio = [&](const MenuItem& entry, bool checked, bool sensitive, QARNotificationMethod method) {

@@ -10,6 +10,7 @@
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "hole/HolePanelVidWidgetCatalog.h"
 #include "qar/catalogs.h"
 #include "qar/guimenus.h"
 
@@ -52,7 +53,6 @@ namespace {
 
 using Widget = QARPrtHolePanelVidWidget;
 
-const char* const kCatalog = "QARPrtHolePanelVidWidget";
 const char* const kHelpPictureKey = "Hole_HelpPicture";
 const char* const kMechInterfaceKey = "Hole_MechInterface";
 const char* const kDeformationKey = "Hole_Deformation";
@@ -158,7 +158,7 @@ const QARPrtVidChildSpec kChildSpecs[Widget::kChildren] = {
     {"HoleHelpBtn", kButton},
 };
 
-QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kHolePanelVidWidgetCatalog, key); }
 
 void subscribeClicks(QARKstVidSelector* selector, Widget* widget, QARPrtVidEventSubscription::Method<Widget> method) {
   if (!selector) return;
@@ -318,7 +318,7 @@ void QARPrtHolePanelVidWidget::Show(std::initializer_list<Child> children, bool 
 }
 
 void QARPrtHolePanelVidWidget::Label(Child label, const char* key) {
-  InitializeLabelWithNLS(Get<QARVidGPLabel>(label), key, kCatalog);
+  InitializeLabelWithNLS(Get<QARVidGPLabel>(label), key, kHolePanelVidWidgetCatalog);
 }
 
 // ---------------------------------------------------------------------------------------------

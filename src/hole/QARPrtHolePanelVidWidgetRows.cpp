@@ -6,6 +6,7 @@
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "hole/HoleMechanicalInterface.h"
+#include "hole/HolePanelVidWidgetCatalog.h"
 #include "hole/HoleStandards.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "qar/catalogs.h"
@@ -16,9 +17,8 @@
 namespace {
 
 using Widget = QARPrtHolePanelVidWidget;
-const char* const kCatalog = "QARPrtHolePanelVidWidget";
 
-QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kHolePanelVidWidgetCatalog, key); }
 
 bool isReadOnly(const QARIQvoParm_var& parameter) { return parameter && parameter->IsReadOnly() == QARQvo::True; }
 
@@ -289,7 +289,7 @@ void QARPrtHolePanelVidWidget::InitializeHoleThread() {
   ManageThreadParameterLabel();
   std::vector<QARUnicodeString> standards;
   for (const std::string& name : QARGetThreadStandardNames())
-    standards.push_back(ShownThreadStandardName(name, kCatalog));
+    standards.push_back(ShownThreadStandardName(name, kHolePanelVidWidgetCatalog));
   standards.push_back(message("No_Standard"));
   fillLines(Get<QARVidCtlBaseCombo>(ComboHoleThreadStd), standards);
   SelectThreadStandardOfHole();
@@ -426,7 +426,7 @@ void QARPrtHolePanelVidWidget::OnHoleThreadStandardComboClick(QARBaseUnknown*, Q
   } else if (none) {
     DispatchNew(QARPrtHoleRemoveThreadStandard());
   } else if (!(QARSpecObject::From(hole.get())->GetString("ThreadStandard") ==
-               ThreadStandardNameOf(chosen, kCatalog))) {
+               ThreadStandardNameOf(chosen, kHolePanelVidWidgetCatalog))) {
     DispatchNew(QARPrtHoleCreateOrChangeThreadStandard());
   }
   if (At(ComboHoleThreadStd)) At(ComboHoleThreadStd)->SetTooltipShortHelp(chosen);

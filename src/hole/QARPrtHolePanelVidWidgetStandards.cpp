@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "hole/HolePanelVidWidgetCatalog.h"
 #include "hole/HoleStandards.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "qar/catalogs.h"
@@ -11,7 +12,6 @@
 namespace {
 
 using Widget = QARPrtHolePanelVidWidget;
-const char* const kCatalog = "QARPrtHolePanelVidWidget";
 // From this data level on, a hole keeps a standard the session no longer lists only when the part
 // stores its table.
 constexpr int kStoredStandardLevel = 110;
@@ -20,11 +20,13 @@ constexpr Widget::Child kStandardCombos[] = {Widget::ComboSimpleHoleGeomStd, Wid
                                              Widget::ComboCBHoleGeomStd, Widget::ComboCSHoleGeomStd,
                                              Widget::ComboCDHoleGeomStd};
 
-QARUnicodeString noStandard() { return QARMsgCatalog::BuildMessage(kCatalog, "No_Standard"); }
+QARUnicodeString noStandard() { return QARMsgCatalog::BuildMessage(kHolePanelVidWidgetCatalog, "No_Standard"); }
 
 bool isType(int type) { return type >= 0 && type <= 4; }
 
-bool isReadOnly(const QARIQvoParm_var& parameter) { return parameter && parameter->IsReadOnly() == QARQvo::True; }
+bool isStandardReadOnly(const QARIQvoParm_var& parameter) {
+  return parameter && parameter->IsReadOnly() == QARQvo::True;
+}
 
 QARISpecObject* specOf(QARINewHole* hole) { return QARISpecObject_var(hole).get(); }
 
@@ -76,7 +78,7 @@ void QARPrtHolePanelVidWidget::InitializeHoleGeometricalStandard() {
   if (standard.IsNull()) return;
   ManageStandardGeomDescDisplay(true);
   Enable(LabelHoleMainDiameter, false);
-  if (isReadOnly(management->GetMainDepthParm())) Enable(LabelHoleMainDepth, false);
+  if (isStandardReadOnly(management->GetMainDepthParm())) Enable(LabelHoleMainDepth, false);
   int threadFixed = 0;
   IsThreadStandardIncludedInHoleStandard(specOf(hole.get()), threadFixed);
   if (auto* button = Get<QARVidCtlButton>(HoleThreadBtn); button && threadFixed) {

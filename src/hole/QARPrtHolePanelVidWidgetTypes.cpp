@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/vid/QARKstHelpPicture.h"
+#include "hole/HolePanelVidWidgetCatalog.h"
 #include "hole/HoleValueChecks.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
@@ -12,7 +13,6 @@
 namespace {
 
 using Widget = QARPrtHolePanelVidWidget;
-const char* const kCatalog = "QARPrtHolePanelVidWidget";
 
 enum HoleType { Simple, Tapered, Counterbored, Countersunk, Counterdrilled };
 
@@ -80,7 +80,7 @@ int counterdrillMode(QARINewHole* hole) {
   return drill ? drill->GetMode() : 0;
 }
 
-bool isReadOnly(const QARIQvoParm_var& parameter) { return parameter && parameter->IsReadOnly() == QARQvo::True; }
+bool isTypeReadOnly(const QARIQvoParm_var& parameter) { return parameter && parameter->IsReadOnly() == QARQvo::True; }
 
 // The tooltip pictures of the type combos, by selected line (and by mode for the counterdrill
 // anchor); a line outside the table has none.
@@ -96,7 +96,7 @@ const char* cdAnchorPicture(int mode, int line) {
 void fillCombo(QARVidCtlBaseCombo* combo, std::initializer_list<const char*> keys) {
   if (!combo) return;
   QARListValQARUnicodeString lines;
-  for (const char* key : keys) lines.Append(QARMsgCatalog::BuildMessage(kCatalog, key));
+  for (const char* key : keys) lines.Append(QARMsgCatalog::BuildMessage(kHolePanelVidWidgetCatalog, key));
   combo->AddItems(lines);
 }
 
@@ -121,7 +121,7 @@ void QARPrtHolePanelVidWidget::InitializeIconButtonStack() {
     ReadPanelPreference("VelmorVid", "Hole_HelpPicture", value, found);
     if (value == 1 || (value == 0 && found == 0)) help->SetCheckState(QARVidChecked);
     if (value == 0 && found != 0) help->SetCheckState(QARVidUnchecked);
-    help->SetTooltipShortHelp(QARMsgCatalog::BuildMessage(kCatalog, "KeyHelpToolTip"));
+    help->SetTooltipShortHelp(QARMsgCatalog::BuildMessage(kHolePanelVidWidgetCatalog, "KeyHelpToolTip"));
     Show(HoleHelpPicture, help->GetCheckState() == QARVidChecked);
   }
   RefreshHelpingPicture(1);
@@ -201,7 +201,7 @@ void QARPrtHolePanelVidWidget::ManageParmValIfModificationType(int type) {
 void QARPrtHolePanelVidWidget::ManageTypeSeparatorLabel(int type) {
   if (auto* separator = Get<QARKstVidSeparator>(TypeHoleSeparator))
     separator->SetText(QARMsgCatalog::BuildMessage(
-        kCatalog, type >= Simple && type <= Counterdrilled ? kTypes[type].separatorKey : ""));
+        kHolePanelVidWidgetCatalog, type >= Simple && type <= Counterdrilled ? kTypes[type].separatorKey : ""));
 }
 
 void QARPrtHolePanelVidWidget::ManageHoleParameterLabel(int type) {
@@ -209,11 +209,12 @@ void QARPrtHolePanelVidWidget::ManageHoleParameterLabel(int type) {
   QARIPrtHoleManagement_var management(hole);
   if (!hole || !management) return;
   QARIHoleLimit_var limit(hole->GetLimit());
-  SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleMainDiameter), isReadOnly(hole->GetDiameterParm()) ? 0 : 1);
-  SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleMainDepth), isReadOnly(management->GetMainDepthParm()) ? 0 : 1);
-  SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleBottomAngle), limit && isReadOnly(limit->GetBottomAngle()) ? 0 : 1);
+  SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleMainDiameter), isTypeReadOnly(hole->GetDiameterParm()) ? 0 : 1);
+  SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleMainDepth), isTypeReadOnly(management->GetMainDepthParm()) ? 0 : 1);
+  SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleBottomAngle),
+                        limit && isTypeReadOnly(limit->GetBottomAngle()) ? 0 : 1);
   for (const TypeParameter& parameter : parametersOf(type)) {
-    const bool readOnly = isReadOnly(parameter.get(hole.get()));
+    const bool readOnly = isTypeReadOnly(parameter.get(hole.get()));
     // The sunk diameter's label is only ever greyed here.
     if (parameter.label == LabelHoleCDSunkDiameter && !readOnly) continue;
     SetEnableDisableLabel(Get<QARVidGPLabel>(parameter.label), readOnly ? 0 : 1);
@@ -352,7 +353,7 @@ void QARPrtHolePanelVidWidget::InitializeToleranceButton(short which, const QARI
   QARIPrtHole_var modeler(Hole());
   auto* button = Get<QARVidCtlButton>(kToleranceButtons[which - 1].button);
   if (appStyle_ || !modeler || !parameter || !button) return;
-  button->SetTooltipShortHelp(QARMsgCatalog::BuildMessage(kCatalog, "KVDBtnHelp"));
+  button->SetTooltipShortHelp(QARMsgCatalog::BuildMessage(kHolePanelVidWidgetCatalog, "KVDBtnHelp"));
   QARBaseUnknown_var annotation;
   if (SUCCEEDED(modeler->GetParameterAnnotation(parameter.get(), annotation))) UpdateKVDIconVid(1, which);
 }

@@ -18,7 +18,7 @@ QAR_IMPLEMENT_CLASS(QARPrtHolePreviewAgent, QARPrtObjectAgent, TypeOfClass_Imple
                     kVelmorUIFramework)
 
 namespace {
-constexpr const char* kCatalog = "QARPrtHolePreviewAgent";
+constexpr const char* kHolePreviewAgentCatalog = "QARPrtHolePreviewAgent";
 
 struct TypeItem {
   const char* name;
@@ -145,7 +145,9 @@ void QARPrtHolePreviewAgent::Context(QARCommand*, QARNotification* notification,
   QARDlgContextualMenu* menu = ContextualMenuOf(notification);
   if (!menu) return;
   for (QARDialog* item : menu->GetDialogChildren()) item->SetSensitivity(QARDlgDisable);
-  auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); };
+  auto title = [](const char* key) {
+    return QARMsgCatalog::BuildMessage(kHolePreviewAgentCatalog, key, nullptr, 0, "");
+  };
   const int type = hole_ ? hole_->GetType() : -1;
   const int threaded = hole_ ? hole_->IsThreaded() : 0;
   new QARDlgSeparator(menu, "CtxSptr1");

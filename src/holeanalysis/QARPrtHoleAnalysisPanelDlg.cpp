@@ -31,7 +31,7 @@ namespace {
 constexpr QARDlgStyle kFrameStyle = 0xc0001;
 constexpr QARDlgStyle kSeparatorStyle = 0x40000;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
-constexpr const char* kCatalog = "QARPrtHoleAnalysisPanelDlg";
+constexpr const char* kHoleAnalysisPanelDlgCatalog = "QARPrtHoleAnalysisPanelDlg";
 
 constexpr std::array<const char*, hole_analysis::kTypeCount> kCounterLabels = {
     "SimpleHolesLbl", "TaperedHolesLbl", "CounterBoredHolesLbl", "CounterSunkHolesLbl", "CounterDrilledHolesLbl"};
@@ -73,7 +73,7 @@ QARPrtHoleAnalysisPanelDlg::~QARPrtHoleAnalysisPanelDlg() {
 }
 
 QARString QARPrtHoleAnalysisPanelDlg::GetResourceFilename(int index) const {
-  return index <= 0 ? QARString(kCatalog) : QARPrtDialog::GetResourceFilename(index - 1);
+  return index <= 0 ? QARString(kHoleAnalysisPanelDlgCatalog) : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 QARUnicodeString QARPrtHoleAnalysisPanelDlg::Message(const char* key, const char* fallback) const {

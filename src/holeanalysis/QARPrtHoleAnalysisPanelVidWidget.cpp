@@ -21,7 +21,7 @@ namespace {
 
 using Widget = QARPrtHoleAnalysisPanelVidWidget;
 
-constexpr const char* kCatalog = "QARPrtHoleAnalysisPanelVidWidget";
+constexpr const char* kHoleAnalysisPanelVidWidgetCatalog = "QARPrtHoleAnalysisPanelVidWidget";
 constexpr const char* kTypeColumn = "TypeLblColmn";
 constexpr const char* kHoleColumn = "TitleSelectorColmn";
 constexpr const char* kDiameterColumn = "MainDiameterParmColmn";
@@ -33,7 +33,9 @@ const QARVidRGB kCountColour(0, 0, 128);
 constexpr std::array<const char*, hole_analysis::kTypeCount> kCountLabels = {
     "SimpleHoles", "TaperedHoles", "CounterBoredHoles", "CounterSunkHoles", "CounterDrilledHoles"};
 
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString Message(const char* key) {
+  return QARMsgCatalog::BuildMessage(kHoleAnalysisPanelVidWidgetCatalog, key);
+}
 
 // A range's value never lies below 0 nor, for a maximum, below lower.
 void LimitFrom(const QARIQvoParm_var& parameter, double lower) {

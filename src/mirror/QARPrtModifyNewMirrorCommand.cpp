@@ -27,10 +27,10 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyNewMirrorCommand, QARPrtModifyCmd, TypeOfCla
 
 namespace {
 
-constexpr uint64_t kCommandBehavior = 0x4000;
+constexpr uint64_t kNewMirrorCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kFieldBehavior = 0x20;
-constexpr QARAgentBehavior kObjectBehavior = 0x840804;
-constexpr QARAgentBehavior kElementBehavior = 0x800850;
+constexpr QARAgentBehavior kNewMirrorObjectBehavior = 0x840804;
+constexpr QARAgentBehavior kNewMirrorElementBehavior = 0x800850;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ QARPrtModifyNewMirrorCommand::QARPrtModifyNewMirrorCommand(const QARISpecObject_
 }
 
 void QARPrtModifyNewMirrorCommand::Construct(const QARISpecObject_var& feature) {
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kNewMirrorCommandBehavior);
   SetRepeatMode(0);
   mirror_ = QARIMirror_var(feature.get());
   editionMode_ = feature ? 1 : 0;
@@ -127,11 +127,11 @@ void QARPrtModifyNewMirrorCommand::BuildGraph() {
   acqSelObjectAgent_->SetElementType(QARIGeometricalElement::ClassName());
   acqSelObjectAgent_->AddElementType(QARIShape::ClassName());
   acqSelObjectAgent_->SetFilter(Filter(&C::_IsASolidItem));
-  acqSelObjectAgent_->SetBehavior(kObjectBehavior);
+  acqSelObjectAgent_->SetBehavior(kNewMirrorObjectBehavior);
   acqMirrorElemAgent_->SetElementType(QARPlane::ClassName());
   acqMirrorElemAgent_->AddElementType(QARIMfPlane::ClassName());
   acqMirrorElemAgent_->SetFilter(Filter(&C::_IsNotSameMirrorElementAtEdition));
-  acqMirrorElemAgent_->SetBehavior(kElementBehavior);
+  acqMirrorElemAgent_->SetBehavior(kNewMirrorElementBehavior);
 
   QARDialogState* initial = GetInitialPanelState("InitialState");
   initial->AddDialogAgent(closeCancelAgent_);

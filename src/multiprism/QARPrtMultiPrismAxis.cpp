@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtPrismAxis";
+constexpr const char* kPrismAxisCatalog = "QARPrtPrismAxis";
 
 }  // namespace
 
@@ -96,7 +96,7 @@ HandleMenuSteps<QARPrtMultiPrismAxis, QARAuiInvertor> QARPrtMultiPrismAxis::Menu
 
 void QARPrtMultiPrismAxis::BuildContextualMenu(QARDlgContextualMenu* menu) {
   if (!menu) return;
-  auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); };
+  auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kPrismAxisCatalog, key, nullptr, 0, ""); };
   auto* select = new QARDlgPushItem(menu, "ItemSel");
   select->SetTitle(title("ItemSel"));
   select->SetFather(this);

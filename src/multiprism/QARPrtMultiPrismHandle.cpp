@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtPrismHandle";
+constexpr const char* kPrismHandleCatalog = "QARPrtPrismHandle";
 constexpr int kMultiSelection = 4;
-constexpr int kSelectedColor = 245;
-constexpr int kUnselectedColor = 241;
+constexpr int kHandleSelectedColor = 245;
+constexpr int kHandleUnselectedColor = 241;
 
 QARPrtModifyMultiPrismCom* Command() { return dynamic_cast<QARPrtModifyMultiPrismCom*>(QARPrtModifyCmd::GetCurrent()); }
 
@@ -56,7 +56,7 @@ void QARPrtMultiPrismHandle::Initialize() {
   Set2DVisuMode(-1, 0);
   Set3DVisuMode(first ? 0 : 1, 0);
   label_ = QARUnicodeString((" " + std::to_string(domain_) + ":").c_str()) +
-           QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, "");
+           QARMsgCatalog::BuildMessage(kPrismHandleCatalog, key, nullptr, 0, "");
   SetLabel(label_);
   ComputePosition();
   ManageCallbacks(1);
@@ -104,7 +104,7 @@ void QARPrtMultiPrismHandle::ComputePosition() {
 void QARPrtMultiPrismHandle::DomainSelectionChanged(const std::vector<int>& changes) {
   const int code = domain_ >= 1 && domain_ <= static_cast<int>(changes.size()) ? changes[domain_ - 1] : 0;
   selected_ = code + selected_ >= 1 ? 1 : 0;
-  SetColor(selected_ ? kSelectedColor : kUnselectedColor);
+  SetColor(selected_ ? kHandleSelectedColor : kHandleUnselectedColor);
   RefreshRep();
 }
 

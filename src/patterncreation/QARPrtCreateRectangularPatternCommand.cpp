@@ -12,7 +12,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateRectangularPatternCommand, QARPrtCreatePatte
 
 namespace {
 
-constexpr double kStep = 20.0;
+constexpr double kRectangularStep = 20.0;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ QARISpecObject_var QARPrtCreateRectangularPatternCommand::MakePattern(QARIPrtPat
                                                                       const QARISpecObject_var& item,
                                                                       const QARListValQARISpecObject_var& items,
                                                                       bool stacked, double scale) {
-  step_ = kStep * scale;
+  step_ = kRectangularStep * scale;
   if (stacked)
     return factory.AddNewSurfacicRectPattern(item, nullptr, nullptr, true, true, 2, 1, step_, step_, 1, 1, 0.0);
   if (which == CreationCase::kSeveral)

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtPrismAxis";
+constexpr const char* kPrismAxisCatalog = "QARPrtPrismAxis";
 
 }  // namespace
 
@@ -101,7 +101,7 @@ HandleMenuSteps<QARPrtPrismAxis, QARAuiInvertor> QARPrtPrismAxis::MenuSteps() {
 
 void QARPrtPrismAxis::BuildContextualMenu(QARDlgContextualMenu* menu) {
   if (!menu || directionLocked_ != 0) return;
-  auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); };
+  auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kPrismAxisCatalog, key, nullptr, 0, ""); };
   auto* select = new QARDlgPushItem(menu, "ItemSel");
   select->SetTitle(title("ItemSel"));
   select->SetFather(this);

@@ -10,7 +10,7 @@ QAR_PRT_VID_IMPLEMENT_MASTER_DIALOG(QARPrtPrismDFPanelVid)
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtPrismDFPanelVid";
+constexpr const char* kPrismDFPanelVidCatalog = "QARPrtPrismDFPanelVid";
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void QARPrtPrismDFPanelVid::Initialize() {
   if (kind_ == 0) SetIconName("I_PadDF.png");
   if (kind_ == 1) SetIconName("I_PocketDF.png");
   const QARISpecObject_var& feature = GetFeature();
-  SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "DFPrism") + " " +
+  SetTitle(QARMsgCatalog::BuildMessage(kPrismDFPanelVidCatalog, "DFPrism") + " " +
            (feature ? feature->GetDisplayName() : QARUnicodeString()));
   SetAutoCloseFlag(0);
   SetStandardButtons(QARVidButtonOK | QARVidButtonCancel | QARVidButtonPreview);
@@ -43,7 +43,7 @@ void QARPrtPrismDFPanelVid::Initialize() {
   SetResizableFlag(1);
   SetCompactFlag(0);
   SetVerticallyCompactFlag(1);
-  SetButtonLabel(QARVidButtonPreview, QARMsgCatalog::BuildMessage(kCatalog, "PreviewLabel"));
+  SetButtonLabel(QARVidButtonPreview, QARMsgCatalog::BuildMessage(kPrismDFPanelVidCatalog, "PreviewLabel"));
 
   auto* widget = dynamic_cast<QARPrtPrismDFPanelVidWidget*>(GiveMyVidPanelWidget());
   if (!widget) return;

@@ -16,9 +16,9 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtPrismDFPanelVidWidget, QARPrtPrismDFOnDraftFillet
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtPrismDFPanelVidWidget";
+constexpr const char* kPrismDFPanelVidWidgetCatalog = "QARPrtPrismDFPanelVidWidget";
 
-QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kPrismDFPanelVidWidgetCatalog, key); }
 
 }  // namespace
 
@@ -101,20 +101,20 @@ void QARPrtPrismDFPanelVidWidget::SetDraftFilletFeatures(const QARISpecObject_va
 // ---------------------------------------------------------------------------------------------
 void QARPrtPrismDFPanelVidWidget::InitializeWidget() {
   if (QARIPrism_var prism{feature_}) {
-    InitializeLabelWithNLS(firstLengthLabel_, "FirstLength", kCatalog);
+    InitializeLabelWithNLS(firstLengthLabel_, "FirstLength", kPrismDFPanelVidWidgetCatalog);
     QARIPrtLimit_var first(prism->GetFirstLimit());
     InitializeVidFrameParameter(this, first ? first->GetLength().get() : nullptr, firstLengthFrame_,
                                 "FirstLengthEditor", QARQvo::QARQvoNoLabel);
   }
   if (secondLengthSelector_) {
-    InitializeLabelWithNLS(secondLengthLabel_, "SecondLength", kCatalog);
+    InitializeLabelWithNLS(secondLengthLabel_, "SecondLength", kPrismDFPanelVidWidgetCatalog);
     secondLengthSelector_->SetFatherWidget(this);
     secondLengthSelector_->SetFlagLabel(message("SecondLength"));
   }
-  InitializeLabelWithNLS(invertDirectionLabel_, "InvertDir", kCatalog);
+  InitializeLabelWithNLS(invertDirectionLabel_, "InvertDir", kPrismDFPanelVidWidgetCatalog);
   if (QARIDraft_var draft{dressUps_[kDraft]}) {
-    InitializeLabelWithNLS(draftAngleLabel_, "DraftAngle", kCatalog);
-    InitializeLabelWithNLS(neutralLabel_, "DraftCombo", kCatalog);
+    InitializeLabelWithNLS(draftAngleLabel_, "DraftAngle", kPrismDFPanelVidWidgetCatalog);
+    InitializeLabelWithNLS(neutralLabel_, "DraftCombo", kPrismDFPanelVidWidgetCatalog);
     InitializeVidFrameParameter(this, draft->GetAngleParameter(1).get(), draftAngleFrame_, "DFAngleEditor",
                                 QARQvo::QARQvoNoLabel);
     if (neutralCombo_) {
@@ -126,7 +126,7 @@ void QARPrtPrismDFPanelVidWidget::InitializeWidget() {
   }
   static const char* const kLabels[3] = {"LatFillet", "TopFillet", "BotFillet"};
   static const char* const kEditors[3] = {"LatFilletEditor", "TopFilletEditor", "BotFilletEditor"};
-  for (int i = 0; i < 3; ++i) InitializeLabelWithNLS(filletLabels_[i], kLabels[i], kCatalog);
+  for (int i = 0; i < 3; ++i) InitializeLabelWithNLS(filletLabels_[i], kLabels[i], kPrismDFPanelVidWidgetCatalog);
   for (int i = 0; i < 3; ++i)
     if (QARIEdgeFillet_var fillet{dressUps_[kLateral + i]})
       InitializeVidFrameParameter(this, fillet->GetRadiusParameter().get(), filletFrames_[i], kEditors[i],

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtPrismHandle";
+constexpr const char* kPrismHandleCatalog = "QARPrtPrismHandle";
 
 // The limit-kind items in kind order (0 to 4), with the handler each calls.
 struct KindItem {
@@ -68,7 +68,7 @@ void QARPrtPrismHandle::Initialize() {
   SetAnchorPoint(first ? 3 : 5);
   Set2DVisuMode(-1, 0);
   Set3DVisuMode(first ? 0 : 1, 0);
-  label_ = QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, "");
+  label_ = QARMsgCatalog::BuildMessage(kPrismHandleCatalog, key, nullptr, 0, "");
   SetLabel(label_);
   ComputePosition();
   ManageCallbacks(1);
@@ -231,7 +231,7 @@ void QARPrtPrismHandle::BuildContextualMenu(QARDlgContextualMenu* menu) {
   if (!menu) return;
   const int kind = limit_ ? limit_->GetLimitType() : -1;
   auto* style = StyleManagerOf<QARPrtStyleSketchBasedManager>(CurrentDefinitionCommand<QARPrtModifyPrismCom>());
-  auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); };
+  auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kPrismHandleCatalog, key, nullptr, 0, ""); };
   if (style) {
     int allowed = 5;
     for (int p = 0; p < 5; ++p)

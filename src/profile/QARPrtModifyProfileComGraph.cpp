@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kProfileInputErrorId = 0x30001;
 
-bool isBRep(const QARISpecObject_var& element) { return QARIMfBRep_var(element) != nullptr; }
+bool isBRepElement(const QARISpecObject_var& element) { return QARIMfBRep_var(element) != nullptr; }
 
 [[noreturn]] void throwProfileInputError() {
   (new QARPrtProfileInputError(kProfileInputErrorId, "PrtProfileInp1", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
@@ -106,12 +106,12 @@ bool QARPrtModifyProfileCom::CondSubElementsEmpty(void*) { return GetSubElementM
 bool QARPrtModifyProfileCom::CondAllSubElements(void*) {
   if (GetSubElementMode() == 0) return false;
   for (int i = 1; i <= ElementCount(); ++i)
-    if (!isBRep(ElementAt(i))) return false;
+    if (!isBRepElement(ElementAt(i))) return false;
   return true;
 }
 
 bool QARPrtModifyProfileCom::CondCurrentIsSubElement(void*) {
-  return GetSubElementMode() != 0 && currentIndex_ != 0 && isBRep(ElementAt(currentIndex_));
+  return GetSubElementMode() != 0 && currentIndex_ != 0 && isBRepElement(ElementAt(currentIndex_));
 }
 
 bool QARPrtModifyProfileCom::CondSketchKept(void* data) {

@@ -31,7 +31,7 @@ namespace {
 // From this level of "NewPolarity1" on the item's own position has a hidden handle.
 constexpr int kLevelOfItemHandle = 140;
 
-void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
+void TraceApply(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
 bool HasReference(const QARIRectPatt_var& rect, int d) {
   return rect && (d == 1 ? rect->GetFirstDirectionReference() : rect->GetSecondDirectionReference());
@@ -85,7 +85,7 @@ void QARPrtModifyRectangularPatternCommand::SetPattern(QARISpecObject_var patter
     KeepInstanceCounts(rect->GetInstanceCount(1), rect->GetInstanceCount(2));
     rect->GetItemPosition(itemReferencePoint_);
     RattrapItemSite();
-    Trace("QARPrtModifyRectangularPatternCommand::Storing current feature");
+    TraceApply("QARPrtModifyRectangularPatternCommand::Storing current feature");
     const QARISpecObject_var item = rect->GetItem();
     bool valid = CheckItemOnOpening(item, QARKeySetVelmor::GetKeyRectPatternItem());
     // A direction whose cells are gone cannot lay the copies out: it is shown unresolved and taken
@@ -139,7 +139,7 @@ void QARPrtModifyRectangularPatternCommand::ApplyStaggerStepBounds() {
 void QARPrtModifyRectangularPatternCommand::PushButtonOK(void*) {
   try {
     RemoveSites();
-    Trace("PushButtonOK");
+    TraceApply("PushButtonOK");
     const QARIRectPatt_var rect(pattern_);
     if (!rect || (!panel_ && !(vidPanel_ && widget_))) return;
     const QARISpecObject_var item = rect->GetItem();
@@ -239,7 +239,7 @@ void QARPrtModifyRectangularPatternCommand::SetSites() {
 }
 
 bool QARPrtModifyRectangularPatternCommand::UpdatePreview(void*) {
-  Trace("QARPrtModifyRectangularPatternCommand::UpdatePreview");
+  TraceApply("QARPrtModifyRectangularPatternCommand::UpdatePreview");
   keepSiteStates_ = false;
   PushButtonOK(nullptr);
   accUpdate_->InitializeAcquisition();

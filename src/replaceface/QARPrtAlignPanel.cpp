@@ -24,7 +24,7 @@ constexpr QARDlgStyle kObjectFieldStyle = 0x80000;
 constexpr QARDlgStyle kObjectLabelStyle = 0x100000;
 constexpr QARDlgStyle kDefaultButton = 1024;
 constexpr int kJustification = 30;
-constexpr const char* kCatalog = "QARPrtAlignPanel";
+constexpr const char* kAlignPanelCatalog = "QARPrtAlignPanel";
 
 void Place(QARDialog* control, int row, int column) {
   if (control) control->SetGridConstraints(row, column, 1, 1, kJustification);
@@ -103,8 +103,9 @@ void QARPrtAlignPanel::Build() {
 
 void QARPrtAlignPanel::SetSelectorLabels() {
   surface_->Set3DLabelText(
-      QARMsgCatalog::BuildMessage(kCatalog, "FrmRoot.FrmMain.Frame0.Frame1.TargetSurfaceLabel.Title"));
-  faces_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "FrmRoot.FrmMain.Frame0.Frame2.RemoveFaceLabel.Title"));
+      QARMsgCatalog::BuildMessage(kAlignPanelCatalog, "FrmRoot.FrmMain.Frame0.Frame1.TargetSurfaceLabel.Title"));
+  faces_->Set3DLabelText(
+      QARMsgCatalog::BuildMessage(kAlignPanelCatalog, "FrmRoot.FrmMain.Frame0.Frame2.RemoveFaceLabel.Title"));
 }
 
 void QARPrtAlignPanel::UpdateSelectors(int focus) {

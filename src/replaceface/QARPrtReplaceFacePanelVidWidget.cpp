@@ -19,9 +19,9 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtReplaceFacePanelVidWidget, QARPrtRemoveFacesToRem
 
 namespace {
 
-const char* const kCatalog = "QARPrtReplaceFacePanelVidWidget";
+const char* const kReplaceFacePanelVidWidgetCatalog = "QARPrtReplaceFacePanelVidWidget";
 
-QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kReplaceFacePanelVidWidgetCatalog, key); }
 
 }  // namespace
 
@@ -72,14 +72,14 @@ void QARPrtReplaceFacePanelVidWidget::InitializeWidget() {
 
 void QARPrtReplaceFacePanelVidWidget::InitializeVolumeField() {
   if (!volumeSelector_) return;
-  if (volumeLabel_) InitializeLabelWithNLS(volumeLabel_, "ReplaceFaceVolumeLabel", kCatalog);
+  if (volumeLabel_) InitializeLabelWithNLS(volumeLabel_, "ReplaceFaceVolumeLabel", kReplaceFacePanelVidWidgetCatalog);
   volumeSelector_->SetFatherWidget(this);
   volumeSelector_->SetFlagLabel(Text("ReplacingFaceVolumeFlag"));
 }
 
 void QARPrtReplaceFacePanelVidWidget::InitializeReplacingSurfaceField() {
   if (!surfaceSelector_) return;
-  if (surfaceLabel_) InitializeLabelWithNLS(surfaceLabel_, "ReplacingSurfaceLabel", kCatalog);
+  if (surfaceLabel_) InitializeLabelWithNLS(surfaceLabel_, "ReplacingSurfaceLabel", kReplaceFacePanelVidWidgetCatalog);
   surfaceSelector_->SetContextualMenu(SurfaceFieldMenu(SurfaceFieldItems()));
   surfaceSelector_->SetFatherWidget(this);
   surfaceSelector_->SetAutomaticAddInHSO(0);
@@ -91,7 +91,7 @@ void QARPrtReplaceFacePanelVidWidget::InitializeReplacingSurfaceField() {
 
 void QARPrtReplaceFacePanelVidWidget::InitializeFacesToRemoveField() {
   if (!facesSelector_) return;
-  if (facesLabel_) InitializeLabelWithNLS(facesLabel_, "FaceToRemoveLabel", kCatalog);
+  if (facesLabel_) InitializeLabelWithNLS(facesLabel_, "FaceToRemoveLabel", kReplaceFacePanelVidWidgetCatalog);
   facesSelector_->SetFatherWidget(this);
   facesSelector_->SetAutomaticAddInHSO(0);
   facesSelector_->SetFlagLabel(Text("FaceToRemoveFlag"));

@@ -27,7 +27,7 @@ constexpr double kQuarterTurn = 3.14159265358979323846 / 2.0;
 // More windows than this are not searched: far angles keep the last window reached.
 constexpr int kWindowSearches = 10;
 constexpr int kStyleLimitPositions = 5;
-constexpr const char* kCatalog = "QARPrtRevolHandle";
+constexpr const char* kRevolHandleCatalog = "QARPrtRevolHandle";
 
 // Where a limiting element stands: a point of the first face of a featurized cell, else the centre
 // of its body's box; false when neither can be found.
@@ -88,7 +88,7 @@ void QARPrtRevolHandle::Initialize() {
     SetAnchorPoint(first ? QARAnchorBaseLeft : QARAnchorBaseRight);
     Set2DVisuMode(-1, 0);
     Set3DVisuMode(first ? 0 : 1, 0);
-    label_ = QARMsgCatalog::BuildMessage(kCatalog, key);
+    label_ = QARMsgCatalog::BuildMessage(kRevolHandleCatalog, key);
     SetLabel(label_);
   }
   ComputePosition();
@@ -336,7 +336,7 @@ void QARPrtRevolHandle::BuildContextualMenu(QARDlgContextualMenu* menu) {
     for (const auto& entry : kKindItems) {
       if (style->GetComboIndexFromLimitType(limitNumber_, entry.kind) < 0) continue;
       auto* item = new QARDlgRadioItem(menu, entry.name);
-      item->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, entry.name));
+      item->SetTitle(QARMsgCatalog::BuildMessage(kRevolHandleCatalog, entry.name));
       const bool checked =
           current == entry.kind || (entry.kind == PrtLimitUpToNext && current == PrtLimitUpToNextPocket);
       if (checked) item->SetState(QARDlgCheck);
@@ -346,7 +346,7 @@ void QARPrtRevolHandle::BuildContextualMenu(QARDlgContextualMenu* menu) {
     }
   if (current == PrtLimitUpToPlane || current == PrtLimitUpToSurface) {
     auto* item = new QARDlgPushItem(menu, "ItemSel");
-    item->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "ItemSel"));
+    item->SetTitle(QARMsgCatalog::BuildMessage(kRevolHandleCatalog, "ItemSel"));
     item->SetFather(this);
     menuCallbacks_[kItemSel] = AddAnalyseNotificationCB(item, QARDlgPushItem::GetMenuIActivateNotification(),
                                                         &QARPrtRevolHandle::OnItemSel, nullptr);

@@ -36,14 +36,14 @@ namespace {
 
 using Widget = QARPrtRevolPanelVidWidget;
 
-const char* const kCatalog = "QARPrtRevolPanelVidWidget";
+const char* const kRevolPanelVidWidgetCatalog = "QARPrtRevolPanelVidWidget";
 const char* const kSecondLimitExpanderKey = "Revol_SecondLimitExp";
 const char* const kProfileGridProperty = "ProfileGridCst";
 // Both angle editors carry this name: the host's editors tell them apart by their frame.
 const char* const kAngleEditor = "FirstAngleParmEditor";
 constexpr int kPlainTextOpacity = 255;
 
-QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kRevolPanelVidWidgetCatalog, key); }
 
 // The type of a limit as the widget reads it: 0 when it is no simple limit.
 int limitType(const QARISpecObject_var& limit) {
@@ -156,7 +156,7 @@ void QARPrtRevolPanelVidWidget::InitializeSimpleThinContext() {
 void QARPrtRevolPanelVidWidget::InitializeProfileFrame() {
   QARIRevol_var revolution(feature_);
   if (!revolution || !profileLabel_ || !profileSelector_) return;
-  InitializeLabelWithNLS(profileLabel_, "ProfileLabel", kCatalog);
+  InitializeLabelWithNLS(profileLabel_, "ProfileLabel", kRevolPanelVidWidgetCatalog);
   profileSelector_->SetFatherWidget(this);
   QARPrtVidSelectorMenus::SetProfileMenu(profileSelector_, revolution->GetProfile());
   profileSelector_->SetFlagLabel(message("ProfileFlag"));
@@ -180,7 +180,7 @@ void QARPrtRevolPanelVidWidget::ShowProfile(const QARISpecObject_var& revolution
 
 void QARPrtRevolPanelVidWidget::InitializeAxisFrame() {
   if (!QARIRevol_var(feature_) || !QARIPrtRevol_var(feature_) || !axisLabel_ || !axisSelector_) return;
-  InitializeLabelWithNLS(axisLabel_, "AxisLabel", kCatalog);
+  InitializeLabelWithNLS(axisLabel_, "AxisLabel", kRevolPanelVidWidgetCatalog);
   axisSelector_->SetFlagLabel(message("AxisLabel"));
   axisSelector_->SetFatherWidget(this);
   ShowAxis(feature_);
@@ -221,16 +221,16 @@ void QARPrtRevolPanelVidWidget::InitializeSecondAngleFrame() {
 
 void QARPrtRevolPanelVidWidget::InitializeAngleFrame(LimitControls& controls, QARIQvoParm* angle,
                                                      const QARISpecObject_var& limit, const char* offsetEditor) {
-  InitializeLabelWithNLS(controls.comboLabel, "ComboLabel", kCatalog);
-  QARPrtVidControlRules::FillLimitCombo(controls.combo, kCatalog);
+  InitializeLabelWithNLS(controls.comboLabel, "ComboLabel", kRevolPanelVidWidgetCatalog);
+  QARPrtVidControlRules::FillLimitCombo(controls.combo, kRevolPanelVidWidgetCatalog);
   if (controls.combo) {
     const int line = QARPrtVidControlRules::LimitComboLine(limitType(limit));
     if (controls.combo->GetSelectedIndex() != line) controls.combo->SetSelectedIndex(line);
   }
-  InitializeLabelWithNLS(controls.angleLabel, "AngleLabel", kCatalog);
+  InitializeLabelWithNLS(controls.angleLabel, "AngleLabel", kRevolPanelVidWidgetCatalog);
   InitializeVidFrameParameter(this, angle, controls.angleFrame, kAngleEditor, QARQvo::QARQvoNoLabel);
-  InitializeLabelWithNLS(controls.selectorLabel, "AngleSelectorLabel", kCatalog);
-  InitializeLabelWithNLS(controls.offsetLabel, "OffsetLabel", kCatalog);
+  InitializeLabelWithNLS(controls.selectorLabel, "AngleSelectorLabel", kRevolPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(controls.offsetLabel, "OffsetLabel", kRevolPanelVidWidgetCatalog);
   QARIQvoParm_var offset;
   if (QARIPrtAngularLimit_var angular = QARIPrtAngularLimit_var(limit)) angular->GetOffset(offset);
   InitializeVidFrameParameter(this, offset.get(), controls.offsetFrame, offsetEditor, QARQvo::QARQvoNoLabel);
@@ -258,10 +258,10 @@ void QARPrtRevolPanelVidWidget::InitializeThinOptionFrame() {
                               QARQvo::QARQvoNoLabel);
   InitializeVidFrameParameter(this, revolution->GetThinThickness(2).get(), thin2Frame_, "Thin2CtrlEditor",
                               QARQvo::QARQvoNoLabel);
-  InitializeLabelWithNLS(thin1Label_, "ThinThickness1", kCatalog);
-  InitializeLabelWithNLS(thin2Label_, "ThinThickness2", kCatalog);
-  InitializeCheckBoxLabelWithNLS(checkNeutral_, "ChkNeutralLabel", kCatalog);
-  InitializeCheckBoxLabelWithNLS(checkMerge_, "ChkMergeLabel", kCatalog);
+  InitializeLabelWithNLS(thin1Label_, "ThinThickness1", kRevolPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(thin2Label_, "ThinThickness2", kRevolPanelVidWidgetCatalog);
+  InitializeCheckBoxLabelWithNLS(checkNeutral_, "ChkNeutralLabel", kRevolPanelVidWidgetCatalog);
+  InitializeCheckBoxLabelWithNLS(checkMerge_, "ChkMergeLabel", kRevolPanelVidWidgetCatalog);
   if (thinSeparator_) thinSeparator_->SetText(message("KeyThinSeparator"));
   if (revolution->IsThin() == 0) return;
   if (checkNeutral_ && revolution->IsNeutralFiber() != 0) checkNeutral_->SetCheckState(QARVidChecked);

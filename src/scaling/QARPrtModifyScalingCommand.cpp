@@ -22,7 +22,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyScalingCommand, QARPrtModifyCmd, TypeOfClass
 namespace {
 
 constexpr uint64_t kCommandBehavior = 0x4000;
-constexpr QARAgentBehavior kReferenceBehavior = 0x800850;
+constexpr QARAgentBehavior kModifyReferenceBehavior = 0x800850;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ QARPrtModifyScalingCommand::QARPrtModifyScalingCommand(int createFlag)
   // Both a plane and a point are references.
   referenceAgent_->SetElementType("QARPlane");
   referenceAgent_->AddElementType("QARPoint");
-  referenceAgent_->SetBehavior(kReferenceBehavior);
+  referenceAgent_->SetBehavior(kModifyReferenceBehavior);
   panelAgent_->AcceptOnNotify(panel_, QARPrtSelectElementNotification::ClassName());
   panelAgent_->SetRepeatMode(1);
 }

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtModifySewingCom";
+constexpr const char* kModifySewingComCatalog = "QARPrtModifySewingCom";
 
 QARError* SewingError(int id, const char* key) { return new QARPrtInputError(id, key, "QARPrtErrorMsg"); }
 
@@ -244,8 +244,9 @@ bool QARPrtModifySewingCom::ActSelFaceToRemove(void*) {
     const bool hasSupport = inOut && inOut->GetInputShape();
     if (hasSupport && count != 0) {
       ManageError(SewingError(0x20005, "PrtShellInp5"));
-    } else if (!hasSupport || ManageWarningMessageYesNoPanel(
-                                  "QARPrtWarningPanel", QARMsgCatalog::BuildMessage(kCatalog, "WarningMessage")) != 4) {
+    } else if (!hasSupport ||
+               ManageWarningMessageYesNoPanel(
+                   "QARPrtWarningPanel", QARMsgCatalog::BuildMessage(kModifySewingComCatalog, "WarningMessage")) != 4) {
       TakeFaceAsSupport(path);
     }
   } else {

@@ -31,9 +31,9 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtSewSurfacePanelVidWidget, QARPrtDeviationComboCli
 
 namespace {
 
-const char* const kCatalog = "QARPrtSewSurfacePanelVidWidget";
+const char* const kSewSurfacePanelVidWidgetCatalog = "QARPrtSewSurfacePanelVidWidget";
 
-QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kSewSurfacePanelVidWidgetCatalog, key); }
 
 QARGuiContextualMenuData FaceItems() {
   return QARGuiContextualMenuData("", "QAREKstVelmorClearAllCtxItem") |
@@ -129,7 +129,8 @@ void QARPrtSewSurfacePanelVidWidget::InitializeVolumeSupportEltwidget() {
   Show(supportSelector_);
   Show(supportLabel_);
   const bool volume = supportKind_ == 4;
-  InitializeLabelWithNLS(supportLabel_, volume ? "SupportLabel" : "SurfaceSupportLabel", kCatalog);
+  InitializeLabelWithNLS(supportLabel_, volume ? "SupportLabel" : "SurfaceSupportLabel",
+                         kSewSurfacePanelVidWidgetCatalog);
   supportSelector_->SetFlagLabel(Text(volume ? "SupportFlag" : "SurfaceSupportFlag"));
   supportSelector_->SetFatherWidget(this);
   supportSelector_->SetHasFocus(1);
@@ -137,7 +138,7 @@ void QARPrtSewSurfacePanelVidWidget::InitializeVolumeSupportEltwidget() {
 
 void QARPrtSewSurfacePanelVidWidget::InitializeObjectToSewEltwidget() {
   if (!objectSelector_) return;
-  if (objectLabel_) InitializeLabelWithNLS(objectLabel_, "ObjectToSewLabel", kCatalog);
+  if (objectLabel_) InitializeLabelWithNLS(objectLabel_, "ObjectToSewLabel", kSewSurfacePanelVidWidgetCatalog);
   objectSelector_->SetFatherWidget(this);
   objectSelector_->SetContextualMenu(SurfaceFieldMenu(SurfaceFieldItems()));
   objectSelector_->SetFlagLabel(Text("ObjectToSewFlag"));
@@ -148,7 +149,7 @@ void QARPrtSewSurfacePanelVidWidget::InitializeFaceToRemoveEltwidget() {
   if (!facesSelector_ || !facesLabel_) return;
   Show(facesSelector_);
   Show(facesLabel_);
-  InitializeLabelWithNLS(facesLabel_, "FaceToRemoveLabel", kCatalog);
+  InitializeLabelWithNLS(facesLabel_, "FaceToRemoveLabel", kSewSurfacePanelVidWidgetCatalog);
   facesSelector_->SetFatherWidget(this);
   facesSelector_->SetFlagLabel(Text("FaceToRemoveFlag"));
   facesSelector_->SetMultiSelectorIndicatorLocation(1);
@@ -166,19 +167,19 @@ void QARPrtSewSurfacePanelVidWidget::SetFacesContextualMenu(int faceCount) {
 void QARPrtSewSurfacePanelVidWidget::InitializeIntersectBodywidget() {
   if (!intersectCheck_ || !QARISewing_var(feature_)) return;
   Show(intersectCheck_);
-  InitializeCheckBoxLabelWithNLS(intersectCheck_, "IntersectBodyChk", kCatalog);
+  InitializeCheckBoxLabelWithNLS(intersectCheck_, "IntersectBodyChk", kSewSurfacePanelVidWidgetCatalog);
 }
 
 void QARPrtSewSurfacePanelVidWidget::InitializeSimplifyGeometrywidget() {
   if (!simplifyCheck_ || !QARISewing_var(feature_)) return;
   Show(simplifyCheck_);
-  InitializeCheckBoxLabelWithNLS(simplifyCheck_, "SimplifyGeomChk", kCatalog);
+  InitializeCheckBoxLabelWithNLS(simplifyCheck_, "SimplifyGeomChk", kSewSurfacePanelVidWidgetCatalog);
 }
 
 void QARPrtSewSurfacePanelVidWidget::InitializeDeviationCombowidget() {
   const QARISewing_var sewing(feature_);
   if (!deviationCombo_ || !sewing) return;
-  if (deviationLabel_) InitializeLabelWithNLS(deviationLabel_, "DeviationComboLabel", kCatalog);
+  if (deviationLabel_) InitializeLabelWithNLS(deviationLabel_, "DeviationComboLabel", kSewSurfacePanelVidWidgetCatalog);
   const QARUnicodeString items[3] = {Text("None"), Text("Automatic"), Text("Manual")};
   deviationCombo_->RemoveAllLines();
   int mode = QARSewingDeviationAuto;
@@ -194,7 +195,8 @@ void QARPrtSewSurfacePanelVidWidget::InitializeMaxDeviationwidget() {
   // The command journals the maximum deviation itself (put_Deviation).
   InitializeVidFrameParameter(this, parameter.get(), &maxDeviation_, "Deviation",
                               QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling);
-  if (maxDeviationLabel_) InitializeLabelWithNLS(maxDeviationLabel_, "MaxDeviationLabel", kCatalog);
+  if (maxDeviationLabel_)
+    InitializeLabelWithNLS(maxDeviationLabel_, "MaxDeviationLabel", kSewSurfacePanelVidWidgetCatalog);
 }
 
 void QARPrtSewSurfacePanelVidWidget::AddEventHandlers() {

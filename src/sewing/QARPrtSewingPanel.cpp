@@ -27,7 +27,7 @@ constexpr QARDlgStyle kFacesStyle = 0xc0000;
 constexpr QARDlgStyle kComboStyle = 0x200000;
 constexpr QARDlgStyle kDefaultButton = 1024;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling;
-constexpr const char* kCatalog = "QARPrtSewingPanel";
+constexpr const char* kSewingPanelCatalog = "QARPrtSewingPanel";
 
 // Labels are justified 2, fields 30.
 void Place(QARDialog* control, int row, int column, int width = 1) {
@@ -48,7 +48,7 @@ QARPrtModifySewingCom* SewingCommand() { return dynamic_cast<QARPrtModifySewingC
 
 QARPrtSewingPanel::QARPrtSewingPanel(const QARString& name, const int* context)
     : QARPrtDialog(name, kPanelStyle, 0, 0), context_(context ? *context : 0) {
-  SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "SewingPanel.Title"));
+  SetTitle(QARMsgCatalog::BuildMessage(kSewingPanelCatalog, "SewingPanel.Title"));
   SetDefaultButton(kDefaultButton);
 }
 
@@ -139,7 +139,7 @@ void QARPrtSewingPanel::Build(const QARIQvoParm_var* deviation) {
 
 void QARPrtSewingPanel::FillTolerantModeCombo() {
   for (const char* key : {"TolerantModeTitle0", "TolerantModeTitle1", "TolerantModeTitle2"})
-    modeCombo_->SetLine(QARMsgCatalog::BuildMessage(kCatalog, key), -1, QARDlgLines::kAdd);
+    modeCombo_->SetLine(QARMsgCatalog::BuildMessage(kSewingPanelCatalog, key), -1, QARDlgLines::kAdd);
 }
 
 void QARPrtSewingPanel::BuildDeviationEditor(const QARIQvoParm_var* deviation) {
@@ -203,13 +203,15 @@ void QARPrtSewingPanel::UpdatePanel(int mode) {
 void QARPrtSewingPanel::Update3DLabelTexts() {
   if (!prt_ui_modification) return;
   if (surface_)
-    surface_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "FrmRoot.FrmMain.SewFrame.SurfaceToSewLabel.Title"));
+    surface_->Set3DLabelText(
+        QARMsgCatalog::BuildMessage(kSewingPanelCatalog, "FrmRoot.FrmMain.SewFrame.SurfaceToSewLabel.Title"));
   if (faces_)
-    faces_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "FrmRoot.FrmMain.SewFrame.FaceToRemoveLabel.Title"));
+    faces_->Set3DLabelText(
+        QARMsgCatalog::BuildMessage(kSewingPanelCatalog, "FrmRoot.FrmMain.SewFrame.FaceToRemoveLabel.Title"));
   if (support_)
-    support_->Set3DLabelText(
-        QARMsgCatalog::BuildMessage(kCatalog, context_ == 4 ? "FrmRoot.FrmMain.SewFrame.SupportLabel.Title"
-                                                            : "FrmRoot.FrmMain.SewFrame.SurfaceSupportLabel.Title"));
+    support_->Set3DLabelText(QARMsgCatalog::BuildMessage(
+        kSewingPanelCatalog, context_ == 4 ? "FrmRoot.FrmMain.SewFrame.SupportLabel.Title"
+                                           : "FrmRoot.FrmMain.SewFrame.SurfaceSupportLabel.Title"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 #include "shell/QARPrtModifyShellCom.h"
+#include "shell/ShellRecordName.h"
 #include "shell/ShellThicknessCheck.h"
 #include "thickening/OptionJournal.h"
 
@@ -29,7 +30,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateShellPanel, QARPrtDialog, TypeOfClass_Implem
 namespace {
 
 constexpr int kTableLines = 4;
-constexpr const char* kRecordName = "PartShell_TQZVersion";
 
 // The shell command the panel acts on directly: the current definition command when it is one.
 QARPrtModifyShellCom* ShellCommand() { return dynamic_cast<QARPrtModifyShellCom*>(QARPrtModifyCmd::GetCurrent()); }
@@ -56,7 +56,7 @@ QARString QARPrtCreateShellPanel::GetResourceFilename(int index) const {
   return index <= 0 ? QARString("QARPrtCreateShellPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
-bool QARPrtCreateShellPanel::IsShellLevelGranted(int level) { return IsRecordLevelGranted(kRecordName, 2, level); }
+bool QARPrtCreateShellPanel::IsShellLevelGranted(int level) { return IsRecordLevelGranted(kShellRecordName, 2, level); }
 
 void QARPrtCreateShellPanel::Journal(const char* method, int value) const {
   JournalOption(feature_, OrvekShell::ClassName(), OrvekShell_var(feature_).get(), method, value);

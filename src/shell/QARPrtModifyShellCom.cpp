@@ -16,6 +16,7 @@
 #include "shell/QARPrtCreateShellPanel.h"
 #include "shell/QARPrtShellPanelVid.h"
 #include "shell/QARPrtShellPanelVidWidget.h"
+#include "shell/ShellRecordName.h"
 #include "thickening/OffsetCommandAgents.h"
 #include "thickening/PickedProducer.h"
 
@@ -27,7 +28,6 @@ constexpr QARAgentBehavior kEditVolumeBehavior = 0x800804;
 constexpr QARAgentBehavior kCreateVolumeBehavior = 0x800844;
 constexpr QARAgentBehavior kRowBehavior = 16;
 constexpr uint64_t kCommandBehavior = 0x4000;
-constexpr const char* kRecordName = "PartShell_TQZVersion";
 
 }  // namespace
 
@@ -44,8 +44,8 @@ QARPrtModifyShellCom::QARPrtModifyShellCom(QARString* argument) : QARPrtModifyCm
 
 void QARPrtModifyShellCom::Construct(int created, bool volume, QARAgentBehavior volumeBehavior) {
   created_ = created;
-  newLayout_ = !QARPrtRecordServices::IsInRecordMode() || (QARPrtRecordServices::SetRecordLevel(kRecordName, 2),
-                                                           QARPrtRecordServices::IsLevelGranted(kRecordName, 2));
+  newLayout_ = !QARPrtRecordServices::IsInRecordMode() || (QARPrtRecordServices::SetRecordLevel(kShellRecordName, 2),
+                                                           QARPrtRecordServices::IsLevelGranted(kShellRecordName, 2));
   faceAgent_ = NewFaceAgent("Face");
   multiThickFaceAgent_ = NewFaceAgent("MultiThickFace");
   dimensionAgent_ = NewDimensionAgent();

@@ -15,6 +15,7 @@
 #include "qar/features/shape.h"
 #include "qar/settings.h"
 #include "shell/ShellLevel.h"
+#include "shell/ShellPanelVidWidgetCatalog.h"
 #include "thickening/FaceFieldEvents.h"
 #include "thickening/SmoothingWidgets.h"
 
@@ -30,7 +31,6 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtShellPanelVidWidget, QARPrtVidShellRemoveRowInMul
 
 namespace {
 
-const char* const kCatalog = "QARPrtShellPanelVidWidget";
 constexpr int kLimitedOpeningLevel = 101;
 constexpr int kPropagateOtherFacesLevel = 120;
 
@@ -105,11 +105,11 @@ void QARPrtShellPanelVidWidget::TemplateDataUpdated() {
 void QARPrtShellPanelVidWidget::InitializeWidget() {
   InitializeSupport();
   InitializeFacesToRemoveMultiSelector();
-  InitializeLabelWithNLS(insideLabel_, "InsideThickness", kCatalog);
+  InitializeLabelWithNLS(insideLabel_, "InsideThickness", kShellPanelVidWidgetCatalog);
   if (inside_)
     InitializeVidFrameParameter(this, inside_.get(), insideEditor_, "DefaultInsideThicknessCtrlEditor",
                                 QARQvo::QARQvoNoLabel);
-  InitializeLabelWithNLS(outsideLabel_, "OutsideThickness", kCatalog);
+  InitializeLabelWithNLS(outsideLabel_, "OutsideThickness", kShellPanelVidWidgetCatalog);
   if (outside_)
     InitializeVidFrameParameter(this, outside_.get(), outsideEditor_, "DefaultOutsideThicknessCtrlEditor",
                                 QARQvo::QARQvoNoLabel);
@@ -123,11 +123,11 @@ void QARPrtShellPanelVidWidget::InitializeWidget() {
 void QARPrtShellPanelVidWidget::InitializeSupport() {
   if (!supportLabel_ || !support_) return;
   supportLabel_->SetVisibleFlag(1);
-  InitializeLabelWithNLS(supportLabel_, "SupportLabel", kCatalog);
+  InitializeLabelWithNLS(supportLabel_, "SupportLabel", kShellPanelVidWidgetCatalog);
   support_->SetSelectorWithoutIndicator();
   support_->SetFatherWidget(this);
   support_->SetVisibleFlag(1);
-  support_->SetFlagLabel(QARMsgCatalog::BuildMessage(kCatalog, "SupportLabel"));
+  support_->SetFlagLabel(QARMsgCatalog::BuildMessage(kShellPanelVidWidgetCatalog, "SupportLabel"));
 }
 
 // The propagation options, the smoothing frame and the reset of the ignored faces, each as the
@@ -136,15 +136,16 @@ void QARPrtShellPanelVidWidget::InitializeOptions() {
   const QARIShell_var shell = Shell();
   const int level = ShellLevel(feature_);
   if (shell) {
-    InitializeLabelWithNLS(propagateFacesToRemoveLabel_, "PropagateFacesToRemove", kCatalog);
+    InitializeLabelWithNLS(propagateFacesToRemoveLabel_, "PropagateFacesToRemove", kShellPanelVidWidgetCatalog);
     if (prt_shell_limited_opening != 0 && level >= kLimitedOpeningLevel && propagateFacesToRemove_)
       propagateFacesToRemove_->SetCheckState(CheckState(shell->GetPropagateFacesToRemove() == 1));
   }
   InitializeComboSmoothingMode();
-  ShowMaxDeviation(this, maxDeviationLabel_, maxDeviationEditor_, maxDeviation_, "MaxDeviationCtrlEditor", kCatalog);
-  InitializeCheckBoxLabelWithNLS(constantThickness_, "ConstantThickness", kCatalog);
+  ShowMaxDeviation(this, maxDeviationLabel_, maxDeviationEditor_, maxDeviation_, "MaxDeviationCtrlEditor",
+                   kShellPanelVidWidgetCatalog);
+  InitializeCheckBoxLabelWithNLS(constantThickness_, "ConstantThickness", kShellPanelVidWidgetCatalog);
   if (shell) {
-    InitializeCheckBoxLabelWithNLS(resetIgnoredFaces_, "KeyCheckBox", kCatalog);
+    InitializeCheckBoxLabelWithNLS(resetIgnoredFaces_, "KeyCheckBox", kShellPanelVidWidgetCatalog);
     const int ignored = shell->GetIgnoredFaces(1).Size() + shell->GetIgnoredFaces(2).Size();
     if (resetIgnoredFaces_ && ignored > 0) resetIgnoredFaces_->SetVisibleFlag(1);
   }

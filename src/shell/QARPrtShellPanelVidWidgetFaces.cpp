@@ -6,22 +6,22 @@
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/catalogs.h"
 #include "shell/QARPrtShellPanelVidWidget.h"
+#include "shell/ShellPanelVidWidgetCatalog.h"
 
 namespace {
 
-const char* const kCatalog = "QARPrtShellPanelVidWidget";
 const char* const kInsideColumn = "Thickness_In";
 const char* const kOutsideColumn = "Thickness_Out";
 constexpr int kRowHeight = 23;
 
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kShellPanelVidWidgetCatalog, key); }
 
 }  // namespace
 
 void QARPrtShellPanelVidWidget::InitializeFacesToRemoveMultiSelector() {
   const QARIShell_var shell = Shell();
   if (!facesToRemove_ || !shell) return;
-  InitializeLabelWithNLS(facesToRemoveLabel_, "FacesToRemove", kCatalog);
+  InitializeLabelWithNLS(facesToRemoveLabel_, "FacesToRemove", kShellPanelVidWidgetCatalog);
   facesToRemove_->SetFatherWidget(this);
   facesToRemove_->SetHasFocus(1);
   facesToRemove_->SetFlagLabel(Message("FacesToRemove"));
@@ -78,7 +78,7 @@ void QARPrtShellPanelVidWidget::InitializeOtherThicknessFacesMultiSelector() {
   const QARIShell_var shell = Shell();
   if (!otherThickness_ || !shell) return;
   const int count = shell->GetOtherThicknessFacesCount();
-  InitializeLabelWithNLS(otherThicknessLabel_, "OtherThicknessFaces", kCatalog);
+  InitializeLabelWithNLS(otherThicknessLabel_, "OtherThicknessFaces", kShellPanelVidWidgetCatalog);
   otherThickness_->SetMultiSelectorIndicatorLocation(QARKstMultiSelectorIndicatorOnList);
   otherThickness_->SetFatherWidget(this);
   otherThickness_->SetNoSelectionText(Message("Key_NoMandatorySelector"), 255, 0, 0);

@@ -4,19 +4,17 @@
 #include "framework/vid/CheckButtonState.h"
 #include "qar/catalogs.h"
 #include "shell/QARPrtShellPanelVidWidget.h"
+#include "shell/ShellPanelVidWidgetCatalog.h"
 #include "thickening/OptionJournal.h"
 #include "thickening/SmoothingWidgets.h"
 
-namespace {
-
-const char* const kCatalog = "QARPrtShellPanelVidWidget";
-
-}  // namespace
+namespace {}  // namespace
 
 void QARPrtShellPanelVidWidget::InitializeComboSmoothingMode() {
   if (!smoothing_) return;
-  InitializeLabelWithNLS(smoothingLabel_, "SmoothingMode", kCatalog);
-  SmoothingWidgets{smoothing_, local_, global_, maxDeviationEditor_, constantThickness_}.ShowTexts(kCatalog);
+  InitializeLabelWithNLS(smoothingLabel_, "SmoothingMode", kShellPanelVidWidgetCatalog);
+  SmoothingWidgets{smoothing_, local_, global_, maxDeviationEditor_, constantThickness_}.ShowTexts(
+      kShellPanelVidWidgetCatalog);
 }
 
 void QARPrtShellPanelVidWidget::UpdateDeviationFrame() {

@@ -17,7 +17,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtInsertInNewBodyCom, QARMMUIStateCommand, TypeOfCla
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtInsertInNewBodyCom";
+constexpr const char* kInsertInNewBodyComCatalog = "QARPrtInsertInNewBodyCom";
 
 constexpr std::array kElementTypes = {"QARIShape",           "QARIUdfFeatureInstancePrivate",
                                       "QARIZVNLoft",         "QARIZVNSymmetry",
@@ -49,7 +49,9 @@ bool isSolid(QARBaseUnknown* feature) {
   return behavior && behavior->IsASolid() == S_OK;
 }
 
-QARUnicodeString text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString text(const char* key) {
+  return QARMsgCatalog::BuildMessage(kInsertInNewBodyComCatalog, key, nullptr, 0, "");
+}
 
 QARUnicodeString nameOf(const QARISpecObject_var& feature) {
   return feature ? feature->GetDisplayName() : QARUnicodeString();
@@ -116,7 +118,7 @@ void QARPrtInsertInNewBodyCom::BuildGraph() {
         refusal = "WrongSelection";
     }
   }
-  if (!QARPrtTakeSelection(*this, initial, agent_, kCatalog, refusal)) return;
+  if (!QARPrtTakeSelection(*this, initial, agent_, kInsertInNewBodyComCatalog, refusal)) return;
   AddTransition(initial, nullptr,
                 AndCondition(IsOutputSetCondition(agent_), Condition(&QARPrtInsertInNewBodyCom::CondInsert)),
                 Action(&QARPrtInsertInNewBodyCom::ActInsert));
@@ -129,7 +131,7 @@ bool QARPrtInsertInNewBodyCom::CondInsert(void*) {
   if (!agent_) return false;
   for (const auto& path : selection_) {
     if (!QARPrtFindOnPath(path.get(), &QARPrtInsertInNewBodyServices::CheckPartFeature)) {
-      QARPrtRefuseSelection(kCatalog, "WrongSelection", agent_);
+      QARPrtRefuseSelection(kInsertInNewBodyComCatalog, "WrongSelection", agent_);
       refused_ = true;
       return false;
     }
@@ -209,7 +211,7 @@ bool QARPrtInsertInNewBodyCom::CheckedFeatures(const QARListValQARISpecObject_va
     references = QARPrtInsertInNewBodyServices::CheckReferenceOfFeatures(toMove, referenced, offendingReference);
     children = QARPrtInsertInNewBodyServices::CheckChildrenOfFeatures(referenced, finalList, offendingChild);
   } catch (QARError* error) {
-    if (error->IsAKindOf("QARMfErrInOutCycle")) QARPrtShowInsertError(kCatalog, "UpdateCycle");
+    if (error->IsAKindOf("QARMfErrInOutCycle")) QARPrtShowInsertError(kInsertInNewBodyComCatalog, "UpdateCycle");
     error->Flush();
     return false;
   }
@@ -228,7 +230,7 @@ bool QARPrtInsertInNewBodyCom::CreateNewBody(const QARListValQARISpecObject_var&
     if (report == 1) ManageWarningOKPanel("Warning Panel", text("GeometryModification"));
     if (report == 2 && !made) {
       undoAtEnd_ = true;
-      QARPrtShowInsertError(kCatalog, "SelectionFrmNonActivatedPart");
+      QARPrtShowInsertError(kInsertInNewBodyComCatalog, "SelectionFrmNonActivatedPart");
       return true;
     }
     if (newBody) {
@@ -247,11 +249,11 @@ bool QARPrtInsertInNewBodyCom::ActInsert(void*) {
   const QARListValQARISpecObject_var ordered = OrderedFeatures();
   if (ordered.Size() == 0) return false;
   if (const char* refusal = FirstFeatureRefusal(ordered[1])) {
-    QARPrtShowInsertError(kCatalog, refusal);
+    QARPrtShowInsertError(kInsertInNewBodyComCatalog, refusal);
     return false;
   }
   if (QARPrtInsertInNewBodyServices::CheckChainingList(ordered) < 0) {
-    QARPrtShowInsertError(kCatalog, "IncorrectOrder");
+    QARPrtShowInsertError(kInsertInNewBodyComCatalog, "IncorrectOrder");
     return false;
   }
   QARListValQARISpecObject_var toMove, finalList;

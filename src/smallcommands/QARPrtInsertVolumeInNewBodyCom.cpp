@@ -15,9 +15,9 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtInsertVolumeInNewBodyCom, QARMMUIStateCommand, Typ
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtInsertVolumeInNewBodyCom";
-constexpr std::array kElementTypes = {"QARIShape",     "QARIZVNLoft",      "QARIZVNSymmetry",   "QARIZVNScaling",
-                                      "QARIZVNRotate", "QARIZVNTranslate", "QARIMfTriDimResult"};
+constexpr const char* kInsertVolumeInNewBodyComCatalog = "QARPrtInsertVolumeInNewBodyCom";
+constexpr std::array kVolumeElementTypes = {"QARIShape",     "QARIZVNLoft",      "QARIZVNSymmetry",   "QARIZVNScaling",
+                                            "QARIZVNRotate", "QARIZVNTranslate", "QARIMfTriDimResult"};
 
 // The part-infrastructure setting of hybrid sets; 1 when the setting cannot be had.
 int hybridSetCreation() {
@@ -59,7 +59,7 @@ void QARPrtInsertVolumeInNewBodyCom::ReleaseAgent() { QARPrtReleaseAgent(agent_)
 
 void QARPrtInsertVolumeInNewBodyCom::BuildGraph() {
   part_ = QARISpecObject_var(GetPart().get());
-  QARDialogState* initial = QARPrtFeatureSelectionState(*this, *agent_, kElementTypes);
+  QARDialogState* initial = QARPrtFeatureSelectionState(*this, *agent_, kVolumeElementTypes);
   const char* refusal = nullptr;
   if (QARPrtReadCurrentSelection(selection_)) {
     if (selection_.empty())
@@ -71,7 +71,7 @@ void QARPrtInsertVolumeInNewBodyCom::BuildGraph() {
              }))
       refusal = "WrongSelection";
   }
-  if (!QARPrtTakeSelection(*this, initial, agent_, kCatalog, refusal)) return;
+  if (!QARPrtTakeSelection(*this, initial, agent_, kInsertVolumeInNewBodyComCatalog, refusal)) return;
   AddTransition(initial, nullptr, Condition(&QARPrtInsertVolumeInNewBodyCom::CondKeepWithoutHybridSet));
   AddTransition(initial, nullptr,
                 AndCondition(IsOutputSetCondition(agent_), Condition(&QARPrtInsertVolumeInNewBodyCom::CondVolume)),
@@ -81,7 +81,7 @@ void QARPrtInsertVolumeInNewBodyCom::BuildGraph() {
 
 bool QARPrtInsertVolumeInNewBodyCom::CondKeepWithoutHybridSet(void*) {
   if (hybridSetCreation() != 0) return false;
-  return ManageWarningYesNoPanel("Warning", kCatalog, "HybridSetCreation") == QARDlgNoAnswer;
+  return ManageWarningYesNoPanel("Warning", kInsertVolumeInNewBodyComCatalog, "HybridSetCreation") == QARDlgNoAnswer;
 }
 
 bool QARPrtInsertVolumeInNewBodyCom::CondRefused(void*) { return refused_; }
@@ -91,7 +91,7 @@ bool QARPrtInsertVolumeInNewBodyCom::CondVolume(void*) {
   if (selection_.size() == 1 &&
       QARPrtFindOnPath(selection_.front().get(), &QARPrtInsertInNewBodyServices::CheckVolumeFeature))
     return true;
-  QARPrtRefuseSelection(kCatalog, "WrongSelection", agent_);
+  QARPrtRefuseSelection(kInsertVolumeInNewBodyComCatalog, "WrongSelection", agent_);
   refused_ = true;
   return false;
 }

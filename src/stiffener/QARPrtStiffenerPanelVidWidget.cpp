@@ -25,10 +25,10 @@ namespace {
 
 using Widget = QARPrtStiffenerPanelVidWidget;
 
-const char* const kCatalog = "QARPrtStiffenerPanelVidWidget";
+const char* const kStiffenerPanelVidWidgetCatalog = "QARPrtStiffenerPanelVidWidget";
 const char* const kThickness1GridProperty = "Thickness1GridCst";
 
-QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kStiffenerPanelVidWidgetCatalog, key); }
 
 // The first thickness spans one column beside the invert-thickness button, three without it.
 QARVidLayGridConstraints thickness1Place(bool besideInvertButton) {

@@ -18,7 +18,7 @@ QAR_IMPLEMENT_CLASS(QARPrtStiffenerThicknessAgent, QARAuiMultiInvertor, TypeOfCl
                     kVelmorUIFramework)
 
 namespace {
-constexpr const char* kCatalog = "QARPrtStiffenerPanel";
+constexpr const char* kStiffenerPanelCatalog = "QARPrtStiffenerPanel";
 }  // namespace
 
 QARPrtStiffenerThicknessAgent::QARPrtStiffenerThicknessAgent(QARIStiffener_var stiffener, QARCommand* father)
@@ -88,13 +88,15 @@ void QARPrtStiffenerThicknessAgent::BuildContextualMenu(QARDlgContextualMenu* me
   RemoveMenuCallbacks();
   const int neutral = stiffener_->IsNeutralFiber();
   auto* symmetry = new QARDlgCheckItem(menu, "CtxMenuSym");
-  symmetry->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "FrmRoot.FrmMain.FrmThickns.ChkThicknsSym.Title"));
+  symmetry->SetTitle(
+      QARMsgCatalog::BuildMessage(kStiffenerPanelCatalog, "FrmRoot.FrmMain.FrmThickns.ChkThicknsSym.Title"));
   symmetry->SetState(neutral ? QARDlgCheck : QARDlgUncheck);
   symmetry->SetFather(this);
   menuCallbacks_[kSymmetryItem] = AddAnalyseNotificationCB(symmetry, QARDlgCheckItem::GetChkItemModifyNotification(),
                                                            &QARPrtStiffenerThicknessAgent::OnSymmetryItem, nullptr);
   auto* reverse = new QARDlgPushItem(menu, "CtxMenuRev");
-  reverse->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "FrmRoot.FrmMain.FrmThickns.PshThicknsDir.Title"));
+  reverse->SetTitle(
+      QARMsgCatalog::BuildMessage(kStiffenerPanelCatalog, "FrmRoot.FrmMain.FrmThickns.PshThicknsDir.Title"));
   // Two opposite arrows have no side to reverse.
   if (neutral) {
     reverse->SetSensitivity(QARDlgDisable);

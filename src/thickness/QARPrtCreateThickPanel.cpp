@@ -24,6 +24,7 @@
 #include "qar/zvnselector.h"
 #include "thickening/OptionJournal.h"
 #include "thickness/QARPrtModifyThickCom.h"
+#include "thickness/ThicknessRecordName.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateThickPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
 
@@ -33,7 +34,6 @@ constexpr QARDlgStyle kSingleFieldStyle = 0x80000;
 constexpr int kFullTableLevel = 110;
 // The full table's list, of which the user selects several rows.
 constexpr QARDlgStyle kFullTableListStyle = 0xc0000;
-constexpr const char* kRecordName = "PartThickness_TQZVersion";
 
 QARPrtModifyThickCom* ThickCommand() { return dynamic_cast<QARPrtModifyThickCom*>(QARPrtModifyCmd::GetCurrent()); }
 
@@ -49,9 +49,9 @@ QARPrtCreateThickPanel::QARPrtCreateThickPanel(const QARString& name, int contex
   rowChoiceDropsLabel_ = true;
   SetContext(contextCode);
   if (QARPrtRecordServices::IsInRecordMode()) {
-    QARPrtRecordServices::SetRecordLevel(kRecordName, 3);
-    level3_ = QARPrtRecordServices::IsLevelGranted(kRecordName, 3);
-    listLayout_ = level3_ || QARPrtRecordServices::IsLevelGranted(kRecordName, 2);
+    QARPrtRecordServices::SetRecordLevel(kThicknessRecordName, 3);
+    level3_ = QARPrtRecordServices::IsLevelGranted(kThicknessRecordName, 3);
+    listLayout_ = level3_ || QARPrtRecordServices::IsLevelGranted(kThicknessRecordName, 2);
   }
   if (!listLayout_ && moreFlag != 0) deviationParent_ = GetMoreFrame();
   SetTitle(Text("ThicknessTitle", "Thickness Definition"));
@@ -66,7 +66,9 @@ QARString QARPrtCreateThickPanel::GetResourceFilename(int index) const {
   return index <= 0 ? QARString("QARPrtCreateThickPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
-bool QARPrtCreateThickPanel::IsThickLevelGranted(int level) { return IsRecordLevelGranted(kRecordName, 3, level); }
+bool QARPrtCreateThickPanel::IsThickLevelGranted(int level) {
+  return IsRecordLevelGranted(kThicknessRecordName, 3, level);
+}
 
 void QARPrtCreateThickPanel::Journal(const char* method, int value) const {
   JournalOption(feature_, OrvekThickness::ClassName(), OrvekThickness_var(feature_).get(), method, value);

@@ -21,6 +21,7 @@
 #include "thickness/QARPrtCreateThickPanel.h"
 #include "thickness/QARPrtThicknessPanelVid.h"
 #include "thickness/QARPrtThicknessPanelVidWidget.h"
+#include "thickness/ThicknessRecordName.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyThickCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 QAR_PRT_IMPLEMENT_CLASS(TIEQARIApplyQvoParmToMultipleQARPrtModifyThickCom, QARIApplyQvoParmToMultiple, TypeOfClass_Tie,
@@ -31,7 +32,6 @@ namespace {
 constexpr QARAgentBehavior kRowBehavior = 16;
 constexpr uint64_t kCommandBehavior = 16384;
 constexpr int kNewerLevel = 110;
-constexpr const char* kRecordName = "PartThickness_TQZVersion";
 
 }  // namespace
 
@@ -62,9 +62,9 @@ void QARPrtModifyThickCom::Construct() {
   clearDefaultAgent_ = NewPanelAgent("ClearSelectThickElts", QARZVNUISelectorRemoveNotification::ClassName());
   clearOtherAgent_ = NewPanelAgent("ClearSelectMultiThickElts", QARZVNUISelectorRemoveNotification::ClassName());
   if (QARPrtRecordServices::IsInRecordMode()) {
-    QARPrtRecordServices::SetRecordLevel(kRecordName, 3);
-    level2_ = QARPrtRecordServices::IsLevelGranted(kRecordName, 2);
-    level3_ = QARPrtRecordServices::IsLevelGranted(kRecordName, 3);
+    QARPrtRecordServices::SetRecordLevel(kThicknessRecordName, 3);
+    level2_ = QARPrtRecordServices::IsLevelGranted(kThicknessRecordName, 2);
+    level3_ = QARPrtRecordServices::IsLevelGranted(kThicknessRecordName, 3);
     level2_ = level2_ || level3_;
   }
   if (level2_) {

@@ -6,13 +6,13 @@
 #include "qar/features/draft.h"
 #include "thickness/QARPrtThicknessPanelVidNewWidget.h"
 #include "thickness/QARPrtThicknessPanelVidWidget.h"
+#include "thickness/ThicknessRecordName.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_DIALOG(QARPrtThicknessPanelVid)
 
 namespace {
 
-constexpr const char* kRecordName = "PartThickness_TQZVersion";
-constexpr short kNewerLevel = 110;
+constexpr short kWidgetNewerLevel = 110;
 
 }  // namespace
 
@@ -27,10 +27,10 @@ QARPrtThicknessPanelVid::~QARPrtThicknessPanelVid() {
 QARKstMasterPanelVidWidget* QARPrtThicknessPanelVid::GiveMyVidPanelWidget() {
   bool granted = true;
   if (QARPrtRecordServices::IsInRecordMode()) {
-    QARPrtRecordServices::SetRecordLevel(kRecordName, 3);
-    granted = QARPrtRecordServices::IsLevelGranted(kRecordName, 3);
+    QARPrtRecordServices::SetRecordLevel(kThicknessRecordName, 3);
+    granted = QARPrtRecordServices::IsLevelGranted(kThicknessRecordName, 3);
   }
-  if (thicknessLevel >= kNewerLevel && granted)
+  if (thicknessLevel >= kWidgetNewerLevel && granted)
     return QARPrtVidCachedWidget(newerWidget_, this, "QARPrtThicknessPanelVidNewWidget", context_);
   return QARPrtVidCachedWidget(olderWidget_, this, "QARPrtThicknessPanelVidWidget", context_);
 }

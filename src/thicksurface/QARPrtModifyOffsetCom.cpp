@@ -28,6 +28,7 @@
 #include "thicksurface/QARPrtOffsetPanel.h"
 #include "thicksurface/QARPrtThickSurfacePanelVid.h"
 #include "thicksurface/QARPrtThickSurfacePanelVidWidget.h"
+#include "thicksurface/SubElementLevel.h"
 #include "thicksurface/ThickSurfaceLevel.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyOffsetCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
@@ -38,7 +39,6 @@ constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
 constexpr QARAgentBehavior kSubElementFaceBehavior = 0x20840804;
 constexpr QARAgentBehavior kRowBehavior = 16;
-constexpr int kSubElementLevel = 15;
 
 QARDialogAgent* NewRepeatedPanelAgent(const char* name, const char* notification) {
   QARDialogAgent* agent = NewPanelAgent(name, notification);

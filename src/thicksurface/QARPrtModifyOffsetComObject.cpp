@@ -29,10 +29,9 @@
 #include "thicksurface/QARPrtOffsetMultiInvertor.h"
 #include "thicksurface/QARPrtOffsetPanel.h"
 #include "thicksurface/QARPrtThickSurfacePanelVidWidget.h"
+#include "thicksurface/SubElementLevel.h"
 
 namespace {
-
-constexpr int kSubElementLevel = 15;
 
 QARError* OffsetError(int id, const char* key) { return new QARPrtOffsetInputError(id, key, "QARPrtErrorMsg"); }
 

@@ -8,12 +8,9 @@
 #include "thicksurface/QARPrtModifyOffsetCom.h"
 #include "thicksurface/QARPrtThickSurfacePanelVid.h"
 #include "thicksurface/QARPrtThickSurfacePanelVidWidget.h"
+#include "thicksurface/SubElementLevel.h"
 
-namespace {
-
-constexpr int kSubElementLevel = 15;
-
-}  // namespace
+namespace {}  // namespace
 
 void QARPrtModifyOffsetCom::AddEventHandlers() {
   if (!widget_) return;

@@ -14,6 +14,7 @@
 #include "thickening/OptionJournal.h"
 #include "thicksurface/ObjectToOffsetFaces.h"
 #include "thicksurface/QARPrtSubElemPanel.h"
+#include "thicksurface/SubElementLevel.h"
 #include "thicksurface/ThickSurfaceLevel.h"
 
 namespace {
@@ -23,7 +24,6 @@ constexpr QARDlgStyle kPrincipalStyle = 0x40000;
 constexpr QARDlgStyle kFieldStyle = 0xc0000;
 constexpr QARDlgStyle kDefaultButton = 0x400;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
-constexpr int kSubElementLevel = 15;
 constexpr int kLateralEdgesLevel = 4;
 
 }  // namespace

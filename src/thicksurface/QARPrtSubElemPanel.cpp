@@ -21,11 +21,12 @@
 
 namespace {
 
-constexpr QARDlgStyle kPanelStyle = 0x11001000;
+constexpr QARDlgStyle kSubElementPanelStyle = 0x11001000;
 constexpr QARDlgStyle kFrameStyle = 0x80000;
 // The panel journals what its editors change: a value typed for the next face is in that face's
 // entry, a macro knowing nothing of the panel's own parameters.
-constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling;
+constexpr unsigned kSubElementEditorStyle =
+    QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling;
 constexpr int kEditorBinding = 10000;
 constexpr int kVisibleLines = 4;
 
@@ -44,7 +45,7 @@ QARISpecObject_var PartOf(const QARISpecObject_var& feature) {
 }  // namespace
 
 QARPrtSubElemPanel::QARPrtSubElemPanel(QARDialog* father, const QARISpecObject_var& feature)
-    : QARFrmDialog(father, "SelectorListPanel", kPanelStyle), feature_(feature) {
+    : QARFrmDialog(father, "SelectorListPanel", kSubElementPanelStyle), feature_(feature) {
   frame_ = new QARDlgFrame(this, "SubElemFrame", kFrameStyle);
   QARUnicodeString title;
   if (GetResourceValueFromKey("SubElementTitle", title)) SetTitle(title);
@@ -80,9 +81,9 @@ void QARPrtSubElemPanel::Build() {
   face_ = new QARZVNUISelector(frame_, "ObjectMultiThickFrame", kFrameStyle);
   face_->SetContextualItem("QARZVNRemoveMenu", "");
   new QARDlgLabel(frame_, "FirstOffsetLabel");
-  firstEditor_ = new QARQvoParamFrame(frame_, "FirstOffsetFrame", first, kEditorStyle, "");
+  firstEditor_ = new QARQvoParamFrame(frame_, "FirstOffsetFrame", first, kSubElementEditorStyle, "");
   new QARDlgLabel(frame_, "SecondOffsetLabel");
-  secondEditor_ = new QARQvoParamFrame(frame_, "SecondOffsetFrame", second, kEditorStyle, "");
+  secondEditor_ = new QARQvoParamFrame(frame_, "SecondOffsetFrame", second, kSubElementEditorStyle, "");
   list_ = std::make_unique<OtherThicknessList>(
       frame_, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
       std::vector<OtherThicknessList::Column>{{"No.", 2}, {"Sub-Elem", 10}, {"First offset", 6}, {"Second offset", 6}},

@@ -15,7 +15,9 @@
 #include "thickening/FaceFieldEvents.h"
 #include "thickening/OptionJournal.h"
 #include "thickening/SmoothingWidgets.h"
+#include "thicksurface/SubElementLevel.h"
 #include "thicksurface/ThickSurfaceLevel.h"
+#include "thicksurface/ThickSurfacePanelVidWidgetCatalog.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtThickSurfacePanelVidWidget)
 QAR_PRT_VID_DEFINE_EVENT(QARPrtThickSurfacePanelVidWidget, QARObjectToOffsetEditorClickEvent)
@@ -27,9 +29,6 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtThickSurfacePanelVidWidget, QARPrtVidOffsetRemove
 QAR_PRT_VID_DEFINE_EVENT(QARPrtThickSurfacePanelVidWidget, QARKstVidOtherFacesRemoveAllRowOfMultiTable)
 
 namespace {
-
-const char* const kCatalog = "QARPrtThickSurfacePanelVidWidget";
-constexpr int kSubElementLevel = 15;
 
 QARGuiContextualMenuData CreationItems() {
   return QARGuiContextualMenuData("QARZVNOperationsCategory", "QARZVNAssembleMenu") |
@@ -102,21 +101,21 @@ void QARPrtThickSurfacePanelVidWidget::TemplateDataUpdated() {
 int QARPrtThickSurfacePanelVidWidget::Level() const { return ThickSurfaceLevel(feature_); }
 
 void QARPrtThickSurfacePanelVidWidget::InitializeWidget() {
-  InitializeLabelWithNLS(objectLabel_, "ObjectToOffset", kCatalog);
+  InitializeLabelWithNLS(objectLabel_, "ObjectToOffset", kThickSurfacePanelVidWidgetCatalog);
   if (object_) {
     object_->SetFatherWidget(this);
     object_->SetContextualMenu(CreationItems());
-    object_->SetFlagLabel(QARMsgCatalog::BuildMessage(kCatalog, "ObjectToOffset"));
+    object_->SetFlagLabel(QARMsgCatalog::BuildMessage(kThickSurfacePanelVidWidgetCatalog, "ObjectToOffset"));
     object_->SetHasFocus(1);
   }
   if (const QARIOffset_var offset = Offset()) SetObjectToOffsetSelectorContent(offset->GetObjectToOffset());
-  InitializeLabelWithNLS(firstLabel_, "FirstOffset", kCatalog);
+  InitializeLabelWithNLS(firstLabel_, "FirstOffset", kThickSurfacePanelVidWidgetCatalog);
   if (firstEditor_ && first_)
     InitializeVidFrameParameter(this, first_.get(), firstEditor_, "FirstOffsetCtrlEditor", QARQvo::QARQvoNoLabel);
-  InitializeLabelWithNLS(secondLabel_, "SecondOffset", kCatalog);
+  InitializeLabelWithNLS(secondLabel_, "SecondOffset", kThickSurfacePanelVidWidgetCatalog);
   if (secondEditor_ && second_)
     InitializeVidFrameParameter(this, second_.get(), secondEditor_, "SecondOffsetCtrlEditor", QARQvo::QARQvoNoLabel);
-  InitializeCheckBoxLabelWithNLS(disableTangency_, "DisableTangencyContinuity", kCatalog);
+  InitializeCheckBoxLabelWithNLS(disableTangency_, "DisableTangencyContinuity", kThickSurfacePanelVidWidgetCatalog);
   InitializeSmoothingFrame();
   if (feature_ && Level() >= kSubElementLevel) {
     InitializeOtherThicknessFacesMultiSelector();
@@ -235,10 +234,12 @@ void QARPrtThickSurfacePanelVidWidget::OnClickLocalRegularizationRadioBtn(QARBas
 // The smoothing frame
 // ---------------------------------------------------------------------------------------------
 void QARPrtThickSurfacePanelVidWidget::InitializeSmoothingFrame() {
-  InitializeLabelWithNLS(smoothingLabel_, "SmoothingMode", kCatalog);
-  SmoothingWidgets{smoothing_, local_, global_, maxDeviationEditor_, constantThickness_}.ShowTexts(kCatalog);
-  ShowMaxDeviation(this, maxDeviationLabel_, maxDeviationEditor_, maxDeviation_, "MaxDeviationCtrlEditor", kCatalog);
-  InitializeCheckBoxLabelWithNLS(constantThickness_, "ConstantThickness", kCatalog);
+  InitializeLabelWithNLS(smoothingLabel_, "SmoothingMode", kThickSurfacePanelVidWidgetCatalog);
+  SmoothingWidgets{smoothing_, local_, global_, maxDeviationEditor_, constantThickness_}.ShowTexts(
+      kThickSurfacePanelVidWidgetCatalog);
+  ShowMaxDeviation(this, maxDeviationLabel_, maxDeviationEditor_, maxDeviation_, "MaxDeviationCtrlEditor",
+                   kThickSurfacePanelVidWidgetCatalog);
+  InitializeCheckBoxLabelWithNLS(constantThickness_, "ConstantThickness", kThickSurfacePanelVidWidgetCatalog);
 }
 
 void QARPrtThickSurfacePanelVidWidget::UpdateDeviationFrame() {

@@ -8,16 +8,18 @@
 #include "qar/catalogs.h"
 #include "thicksurface/ObjectToOffsetFaces.h"
 #include "thicksurface/QARPrtThickSurfacePanelVidWidget.h"
+#include "thicksurface/ThickSurfacePanelVidWidgetCatalog.h"
 
 namespace {
 
-const char* const kCatalog = "QARPrtThickSurfacePanelVidWidget";
 const char* const kTopColumn = "Offset_Top";
 const char* const kBottomColumn = "Offset_Bot";
 constexpr int kEnabledOpacity = 255;
 constexpr int kDisabledOpacity = 125;
 
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString Message(const char* key) {
+  return QARMsgCatalog::BuildMessage(kThickSurfacePanelVidWidgetCatalog, key);
+}
 
 }  // namespace
 
@@ -29,7 +31,7 @@ void QARPrtThickSurfacePanelVidWidget::InitializeOtherThicknessFacesMultiSelecto
   const QARIPrtOffset_var prt = PrtOffset();
   if (!otherThickness_ || !prt) return;
   UpdateOtherFacesTableSensitivity();
-  InitializeLabelWithNLS(otherThicknessLabel_, "OtherThicknessFaces", kCatalog);
+  InitializeLabelWithNLS(otherThicknessLabel_, "OtherThicknessFaces", kThickSurfacePanelVidWidgetCatalog);
   if (otherThicknessLabel_) otherThicknessLabel_->SetVisibleFlag(1);
   otherThickness_->SetVisibleFlag(1);
   otherThickness_->SetFatherWidget(this);

@@ -20,7 +20,7 @@ constexpr QARDlgStyle kSeparatorStyle = 0x40000;
 constexpr QARDlgStyle kProgressStyle = 0x80000;
 constexpr QARDlgStyle kEditorStyle = 0x400000;
 
-bool PreviewSwitches() { return prt_thread_analysis_geom != 0 || prt_thread_symbolic_view != 0; }
+bool PreviewSwitchesOn() { return prt_thread_analysis_geom != 0 || prt_thread_symbolic_view != 0; }
 
 QARDlgFrame* NewFrame(QARDlgFrame* parent, const char* name, QARDlgStyle style, int row) {
   auto* frame = new QARDlgFrame(parent, name, style);
@@ -36,7 +36,7 @@ QARPrtThreadAnalysisGeneralPanel::QARPrtThreadAnalysisGeneralPanel(const QARStri
   InitializeDataMembers();
   auto text = [this](const char* key, const char* fallback) { return ResourceTextOr(*this, key, fallback); };
   SetTitle(text("ThreadAnalysisTitle", "Thread/Tap Analysis"));
-  if (PreviewSwitches()) {
+  if (PreviewSwitchesOn()) {
     SetPREVIEWTitle(text("PREVIEWTitle", "Apply"));
     SetCANCELSensitivity(QARDlgDisable);
   } else {

@@ -21,7 +21,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateRemLumpCom, QARMMUIStateCommand, TypeOfClass
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtCreateRemLumpCom";
+constexpr const char* kCreateRemLumpComCatalog = "QARPrtCreateRemLumpCom";
 constexpr QARDlgStyle kWarningStyle = 0x100200;
 
 }  // namespace
@@ -143,10 +143,10 @@ bool QARPrtCreateRemLumpCom::CreateRemoveLump(void*) {
 
 void QARPrtCreateRemLumpCom::ShowWarning() {
   if (!warningPanel_) return;
-  warningPanel_->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "WarningTitle"));
+  warningPanel_->SetTitle(QARMsgCatalog::BuildMessage(kCreateRemLumpComCatalog, "WarningTitle"));
   QARUnicodeString text;
   if (const QARIAlias_var alias{body_.get()}) text = alias->GetAlias();
-  text += QARMsgCatalog::BuildMessage(kCatalog, "WarningMessage");
+  text += QARMsgCatalog::BuildMessage(kCreateRemLumpComCatalog, "WarningMessage");
   warningPanel_->SetText(text);
   warningPanel_->SetVisibility(QARDlgShow);
 }

@@ -33,7 +33,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateTrimCom, QARMMUIStateCommand, TypeOfClass_Im
 namespace {
 
 constexpr QARAgentBehavior kPickBehavior = 0x800800;
-constexpr QARDlgStyle kWarningStyle = 0x100200;
+constexpr QARDlgStyle kTrimWarningStyle = 0x100200;
 constexpr int kRemoveLumpStyle = 0x4400000;
 constexpr int kUnionTrimStyle = 0x2400000;
 
@@ -70,7 +70,7 @@ bool InPart(const QARISpecObject_var& element, QARSpecObject* part) {
 QARPrtCreateTrimCom::QARPrtCreateTrimCom() : QARPrtCreateCom(QARCommandModeExclusive) {
   CreateAgents();
   if (QARApplicationFrame* frame = QARApplicationFrame::GetFrame())
-    warningPanel_ = new QARFrmNotify(frame->GetMainWindow(), "WarningPanel", kWarningStyle);
+    warningPanel_ = new QARFrmNotify(frame->GetMainWindow(), "WarningPanel", kTrimWarningStyle);
   // The window lies on the main window; its OK climbs to this command, whose agent waits for it.
   if (warningPanel_) warningPanel_->SetFather(this);
   const QARIPrtPart_var part(GetPart());

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtCreateTrimCom";
+constexpr const char* kCreateTrimComCatalog = "QARPrtCreateTrimCom";
 
 QARUnicodeString NameOf(const QARISpecObject_var& element) {
   const QARIAlias_var alias(element.get());
@@ -65,7 +65,7 @@ HRESULT QARPrtCreateTrimCom::CheckMixedSelection(const QARIPrtPart_var& part, co
 }
 
 bool QARPrtCreateTrimCom::AskYesNoWarning(const char* key) {
-  return ManageWarningMessageYesNoPanel("Warning", QARMsgCatalog::BuildMessage(kCatalog, key)) == 3;
+  return ManageWarningMessageYesNoPanel("Warning", QARMsgCatalog::BuildMessage(kCreateTrimComCatalog, key)) == 3;
 }
 
 // A creation whose operands could not be taken is refused: no trim is made with a missing operand.
@@ -200,21 +200,21 @@ bool QARPrtCreateTrimCom::AskDatumWarning() {
 
 void QARPrtCreateTrimCom::ShowWarning(const QARUnicodeString& text) {
   if (!warningPanel_) return;
-  warningPanel_->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "WarningTitle"));
+  warningPanel_->SetTitle(QARMsgCatalog::BuildMessage(kCreateTrimComCatalog, "WarningTitle"));
   warningPanel_->SetText(text);
   warningPanel_->SetVisibility(QARDlgShow);
 }
 
 void QARPrtCreateTrimCom::ShowElementWarning(const QARISpecObject_var& element, const char* key) {
   QARUnicodeString text = NameOf(element);
-  text += QARMsgCatalog::BuildMessage(kCatalog, key);
+  text += QARMsgCatalog::BuildMessage(kCreateTrimComCatalog, key);
   ShowWarning(text);
 }
 
 void QARPrtCreateTrimCom::ShowImpossibleAfterWarning(const QARISpecObject_var& first, const QARISpecObject_var& second,
                                                      const char* key) {
   QARUnicodeString text = NameOf(first);
-  text += QARMsgCatalog::BuildMessage(kCatalog, key);
+  text += QARMsgCatalog::BuildMessage(kCreateTrimComCatalog, key);
   text += NameOf(second);
   ShowWarning(text);
 }

@@ -27,7 +27,7 @@ namespace {
 
 constexpr QARDlgStyle kFieldStyle = 0xc0000;
 constexpr QARDlgStyle kDefaultButton = 0x400;
-constexpr const char* kCatalog = "QARPrtCreateTrimPanel";
+constexpr const char* kCreateTrimPanelCatalog = "QARPrtCreateTrimPanel";
 constexpr const char* kSwapItem = "QARPrtBoolSwapOperandsCtxMenu";
 
 void Clear(QARZVNUISelector* field) {
@@ -305,7 +305,7 @@ void QARPrtCreateTrimPanel::CheckPanelFaceLists(QARListValQARISpecObject_var& re
   int lines = 0;
   for (int i = 1; i <= removed.Size(); ++i) lines += RemoveFromRemoveList(removed[i]);
   for (int i = 1; i <= kept.Size(); ++i) lines += RemoveFromKeepList(kept[i]);
-  if (lines > 0) ManageWarningOKPanel("Warning Panel", QARMsgCatalog::BuildMessage(kCatalog, "Faces"));
+  if (lines > 0) ManageWarningOKPanel("Warning Panel", QARMsgCatalog::BuildMessage(kCreateTrimPanelCatalog, "Faces"));
   ClearRemoveSelection();
   ClearKeepSelection();
 }

@@ -29,12 +29,12 @@ namespace {
 constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kFaceBehavior = 0x800800;
 constexpr QARAgentBehavior kOperandBehavior = 0x800820;
-constexpr int kRemoveLumpStyle = 0x4400000;
-constexpr int kUnionTrimStyle = 0x2400000;
+constexpr int kModifyRemoveLumpStyle = 0x4400000;
+constexpr int kModifyUnionTrimStyle = 0x2400000;
 
 QARDialogAgent* NewDialogAgent(const char* name) { return new QARDialogAgent(name, 0, QARCommandModeUndefined); }
 
-void Rearm(QARDialogAgent* agent) {
+void RearmAgent(QARDialogAgent* agent) {
   if (agent) agent->InitializeAcquisition();
 }
 
@@ -157,7 +157,8 @@ void QARPrtModifyTrimCom::BuildGraph() {
       if (!trimObject && createMode_ != 1 && context_ == 0) removeLumpEdit_ = true;
       if (createMode_ != 1 && trimKind_ == 0) trimKind_ = trimObject ? 1 : 2;
     }
-    panelStyle_ = trimKind_ == 2 ? kRemoveLumpStyle : (prt_uniontrim == 1 ? kUnionTrimStyle : kRemoveLumpStyle);
+    panelStyle_ =
+        trimKind_ == 2 ? kModifyRemoveLumpStyle : (prt_uniontrim == 1 ? kModifyUnionTrimStyle : kModifyRemoveLumpStyle);
     PrepareFeature(createMode_);
     if (IsVidDisplayRequired()) {
       BuildVidPanel();
@@ -308,7 +309,7 @@ QARStatusChangeRC QARPrtModifyTrimCom::Activate(QARCommand* cmd, QARNotification
        {removePanelAgent_, keepPanelAgent_, static_cast<QARDialogAgent*>(removeFaceAgent_),
         static_cast<QARDialogAgent*>(keepFaceAgent_), static_cast<QARDialogAgent*>(trimObject_),
         cuttingObjStateTransAgent_, static_cast<QARDialogAgent*>(trimmingVolume_), trimObjStateTransAgent_})
-    Rearm(agent);
+    RearmAgent(agent);
   if (feature_)
     if (const QARIPrtManagement_var management{part_.get()}) management->SetDefinedFeature(feature_.get());
   return QARPrtModifyCmd::Activate(cmd, notification);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtModifyTrimCom";
+constexpr const char* kModifyTrimComCatalog = "QARPrtModifyTrimCom";
 
 const char* IndicatorKeyOf(const char* list) {
   if (std::strcmp(list, PrtRemoveFaces) == 0) return "RemoveFace";
@@ -83,7 +83,7 @@ int QARPrtModifyTrimCom::CheckFaceList(const char* list, const QARISpecObject_va
       if (ResolvesOn(face.get(), cutting, trimObject) && !adjacencyFailed) continue;
       ++count;
       AddUnresolvedInISO(face);
-      AddIndicator(face.get(), QARMsgCatalog::BuildMessage(kCatalog, IndicatorKeyOf(list)));
+      AddIndicator(face.get(), QARMsgCatalog::BuildMessage(kModifyTrimComCatalog, IndicatorKeyOf(list)));
       if (UnionTrimDisplay()) remove ? DropRemoveLabel(face) : DropKeepLabel(face);
       if (const QARITrim_var trim{feature_.get()})
         remove ? trim->WithdrawFaceToRemove(face, pair) : trim->WithdrawFaceToKeep(face, pair);
@@ -181,8 +181,9 @@ void QARPrtModifyTrimCom::AddFaceIndicator(bool keep, const QARISpecObject_var& 
   QARFeatureIndicatorRecord record;
   MakeFeatureIndicatorStyle(record, 0x4000000);
   auto* label = new QARZVNUIRep(this);
-  label->AppendFeatureIndicator(face, QARMsgCatalog::BuildMessage(kCatalog, keep ? "KeepLabel" : "RemoveLabel"), record,
-                                nullptr, 1, 1);
+  label->AppendFeatureIndicator(face,
+                                QARMsgCatalog::BuildMessage(kModifyTrimComCatalog, keep ? "KeepLabel" : "RemoveLabel"),
+                                record, nullptr, 1, 1);
   label->SetVisibility(1);
   (keep ? keepIndicators_ : removeIndicators_).push_back(label);
   (keep ? keepCallbacks_ : removeCallbacks_)

@@ -26,9 +26,11 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtTrimPanelVidWidget, QARPrtTrimReplaceElementFourt
 
 namespace {
 
-const char* const kCatalog = "QARPrtTrimPanelVidWidget";
+const char* const kTrimPanelVidWidgetCatalog = "QARPrtTrimPanelVidWidget";
 
-QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString Text(const char* key) {
+  return QARMsgCatalog::BuildMessage(kTrimPanelVidWidgetCatalog, key, nullptr, 0, "");
+}
 
 void Enable(QARVidWidget* widget, unsigned char enable) {
   if (widget) widget->SetEnableFlag(enable);
@@ -93,7 +95,8 @@ void QARPrtTrimPanelVidWidget::InitializeWidget() {
 
 void QARPrtTrimPanelVidWidget::InitializeFirstField() {
   if (!firstLabel_ || !firstSelector_) return;
-  InitializeLabelWithNLS(firstLabel_, volume_ == 1 ? "FirstFieldVolume" : "FirstFieldSolid", kCatalog);
+  InitializeLabelWithNLS(firstLabel_, volume_ == 1 ? "FirstFieldVolume" : "FirstFieldSolid",
+                         kTrimPanelVidWidgetCatalog);
   firstSelector_->SetContextualButtonStyle(1);
   firstSelector_->SetFatherWidget(this);
   firstSelector_->SetSelectorWithoutIndicator();
@@ -103,7 +106,8 @@ void QARPrtTrimPanelVidWidget::InitializeFirstField() {
 
 void QARPrtTrimPanelVidWidget::InitializeSecondField() {
   if (!secondLabel_ || !secondSelector_) return;
-  InitializeLabelWithNLS(secondLabel_, volume_ == 1 ? "SecondFieldVolume" : "SecondFieldSolid", kCatalog);
+  InitializeLabelWithNLS(secondLabel_, volume_ == 1 ? "SecondFieldVolume" : "SecondFieldSolid",
+                         kTrimPanelVidWidgetCatalog);
   secondSelector_->SetContextualButtonStyle(1);
   secondSelector_->SetFatherWidget(this);
   secondSelector_->SetSelectorWithoutIndicator();
@@ -119,7 +123,7 @@ void QARPrtTrimPanelVidWidget::InitializeSecondField() {
 void QARPrtTrimPanelVidWidget::InitializeFaceField(QARVidGPLabel* label, QARKstVidMultiSelector* selector,
                                                    const char* labelKey, const char* flagKey, const char* helpKey) {
   if (!label || !selector) return;
-  InitializeLabelWithNLS(label, labelKey, kCatalog);
+  InitializeLabelWithNLS(label, labelKey, kTrimPanelVidWidgetCatalog);
   selector->SetFatherWidget(this);
   selector->SetContextualButtonStyle(1);
   selector->SetFlagLabel(Text(flagKey));

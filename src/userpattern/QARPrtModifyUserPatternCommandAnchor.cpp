@@ -16,7 +16,7 @@
 
 namespace {
 
-void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
+void TraceAnchor(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
 // The anchor a path holds, in the order of preference: a point (not one of an extracted solid),
 // a zero-dimension result, an axis system.
@@ -102,7 +102,7 @@ bool QARPrtModifyUserPatternCommand::ActInFourthState(void*) {
 }
 
 bool QARPrtModifyUserPatternCommand::ActStepElt(void*) {
-  Trace("QARPrtModifyUserPatternCommand::ActStepElt");
+  TraceAnchor("QARPrtModifyUserPatternCommand::ActStepElt");
   const QARISpecObject_var step(stepAgent_ ? stepAgent_->GetElementValue() : nullptr);
   if (const QARIUserPatt_var user{pattern_}) {
     user->SetStep(step);
@@ -116,14 +116,14 @@ bool QARPrtModifyUserPatternCommand::ActStepElt(void*) {
 }
 
 bool QARPrtModifyUserPatternCommand::ActAquAnc(void*) {
-  Trace("QARPrtModifyUserPatternCommand::ActAquAnc");
+  TraceAnchor("QARPrtModifyUserPatternCommand::ActAquAnc");
   Rearm({accPos_, anchorAgent_, accAnch_, accItem_, accClearAnch_});
   PushButtonOK(nullptr);
   return true;
 }
 
 bool QARPrtModifyUserPatternCommand::ActNumber(void*) {
-  Trace("QARPrtModifyUserPatternCommand::ActNumber1");
+  TraceAnchor("QARPrtModifyUserPatternCommand::ActNumber1");
   Rearm({number_});
   PushButtonOK(nullptr);
   return true;

@@ -120,15 +120,15 @@ bool IsLiveCommand(const QARCommand* command) {
 
 // The objects of class T under the running commands, at any depth.
 template <class T>
-void Collect(QARCommand* command, std::vector<T*>& found, int depth = 0) {
+void CollectUnder(QARCommand* command, std::vector<T*>& found, int depth = 0) {
   if (!command || depth > 32) return;
   if (auto* wanted = ClassCast<T*>(command)) found.push_back(wanted);
-  for (QARCommand* child : command->GetChildren()) Collect(child, found, depth + 1);
+  for (QARCommand* child : command->GetChildren()) CollectUnder(child, found, depth + 1);
 }
 template <class T>
 std::vector<T*> OpenUnderRunningCommands() {
   std::vector<T*> found;
-  for (QARCommand* running : QARCommandSelector::Get().GetRunningCommands()) Collect(running, found);
+  for (QARCommand* running : QARCommandSelector::Get().GetRunningCommands()) CollectUnder(running, found);
   return found;
 }
 
@@ -641,7 +641,7 @@ QARUserStep QARUserEventDriver::SendAcceptedNotification() {
     // that sends notifications of that class.
     std::vector<QARCommand*> senders = {chosen.command};
     std::vector<QARCommand*> under;
-    Collect(chosen.command, under);
+    CollectUnder(chosen.command, under);
     for (QARCommand* command : under)
       if (command != chosen.command && Sends(command, chosen.className)) senders.push_back(command);
     sender = senders[tape_.Choose(static_cast<uint32_t>(senders.size()))];
@@ -1350,13 +1350,13 @@ QARUserStep QARUserEventDriver::StartAnotherCommand() {
 // nothing when no panel took the press.
 std::string PressOKIn(QARCommand* command) {
   std::vector<QARVidFraDialog*> widgetPanels;
-  Collect(command, widgetPanels);
+  CollectUnder(command, widgetPanels);
   for (QARVidFraDialog* dialog : widgetPanels) {
     const std::string name = dialog->GetName();  // the press may end the command and its panel with it
     if (dialog->PressOK()) return "OK in widget " + name;
   }
   std::vector<QARDialog*> dialogs;
-  Collect(command, dialogs);
+  CollectUnder(command, dialogs);
   for (QARDialog* dialog : dialogs) {
     auto* box = ClassCast<QARDlgDialog*>(dialog);
     if (!box || !box->HasButton(QARDlgWndBtnOK)) continue;

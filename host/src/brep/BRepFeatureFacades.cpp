@@ -141,7 +141,7 @@ class QAR2DPointFacade : public QARSpecFacade<QARI2DPoint> {
   }
 };
 QAR_IMPLEMENT_CLASS(QAR2DPointFacade, QARI2DPoint, TypeOfClass_CodeExtension, "2DPoint", "QARHost")
-const QARFacadeRegistration<QAR2DPointFacade, QARI2DPoint> pointRegistration;
+const QARFacadeRegistration<QAR2DPointFacade, QARI2DPoint> sketchPointRegistration;
 
 class QARAxisSystemFacade : public QARSpecFacade<QARIMf3DAxisSystem> {
   QAR_DECLARE_CLASS(QARAxisSystemFacade)

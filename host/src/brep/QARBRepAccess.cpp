@@ -219,7 +219,7 @@ class QARBRepPoint : public QARBRepAccessExtension<QARPoint> {
   }
 };
 QAR_IMPLEMENT_CLASS(QARBRepPoint, QARPoint, TypeOfClass_CodeExtension, "QARBRepAccess", "QARHost")
-const QARFacadeRegistration<QARBRepPoint, QARPoint> pointRegistration;
+const QARFacadeRegistration<QARBRepPoint, QARPoint> brepPointRegistration;
 
 }  // namespace qar_facades
 

@@ -57,7 +57,7 @@ constexpr const char* kLeftOut = "_LeftOutOfMove";
 
 constexpr const char* kResultIn = "ResultIN";
 
-QARSpecObject* specOf(const QARISpecObject_var& object) { return QARSpecObject::From(object.get()); }
+QARSpecObject* specOfFeature(const QARISpecObject_var& object) { return QARSpecObject::From(object.get()); }
 
 bool isKindOf(const QARSpecObject* object, const char* lateType) {
   return object && object->GetLateTypeMeta()->IsAKindOf(lateType);
@@ -75,7 +75,7 @@ using Members = std::unordered_set<const QARSpecObject*>;
 
 Members membersOf(const QARListValQARISpecObject_var& list) {
   Members members;
-  for (int i = 1; i <= list.Size(); ++i) members.insert(specOf(list[i]));
+  for (int i = 1; i <= list.Size(); ++i) members.insert(specOfFeature(list[i]));
   return members;
 }
 
@@ -119,7 +119,7 @@ bool moveAll(const QARListValQARISpecObject_var& list, QARSpecObject& body) {
   std::unordered_map<const QARSpecObject*, QARBaseUnknown*> inputOf;
   std::vector<QARSpecObject*> tools;  // in the list's order, each once
   for (int i = 1; i <= list.Size(); ++i) {
-    QARSpecObject* feature = specOf(list[i]);
+    QARSpecObject* feature = specOfFeature(list[i]);
     inputOf[feature] = feature->GetObject(kResultIn);
     if (QARSpecObject* tool = toolOf(feature); tool && std::find(tools.begin(), tools.end(), tool) == tools.end())
       tools.push_back(tool);
@@ -140,7 +140,7 @@ bool moveAll(const QARListValQARISpecObject_var& list, QARSpecObject& body) {
   }
   QARSpecObject* previous = nullptr;
   for (int i = 1; i <= list.Size(); ++i) {
-    QARSpecObject* feature = specOf(list[i]);
+    QARSpecObject* feature = specOfFeature(list[i]);
     body.InsertChild(feature);
     if (previous)
       feature->SetAttribute(kResultIn, QARBaseUnknown_var(previous));
@@ -160,7 +160,7 @@ void operationOf(const char* lateType, QARSpecObject& body, QARSpecObject& into,
   if (QARISpecObject_var last =
           QARIMechanicalTool_var(&into) ? QARIMechanicalTool_var(&into)->GetResultFeature() : QARISpecObject_var();
       last)
-    operation->SetAttribute(kResultIn, QARBaseUnknown_var(specOf(last)));
+    operation->SetAttribute(kResultIn, QARBaseUnknown_var(specOfFeature(last)));
   into.InsertChild(operation.get());
 }
 
@@ -204,7 +204,7 @@ bool QARPrtInsertInNewBodyServices::CheckVolumeFeature(QARBaseUnknown* object) {
 int QARPrtInsertInNewBodyServices::CheckChainingList(const QARListValQARISpecObject_var& features) {
   Members later = membersOf(features);
   for (int i = 1; i <= features.Size(); ++i) {
-    const QARSpecObject* feature = specOf(features[i]);
+    const QARSpecObject* feature = specOfFeature(features[i]);
     if (!feature) return -1;
     later.erase(feature);
     if (later.count(QARSpecObject::From(feature->GetObject(kResultIn)))) return -1;
@@ -216,7 +216,7 @@ int QARPrtInsertInNewBodyServices::CheckChainingList(const QARListValQARISpecObj
 
 int QARPrtInsertInNewBodyServices::CheckSketchReferences(const QARListValQARISpecObject_var& list,
                                                          const QARISpecObject_var& sketch) {
-  QARSpecObject* object = specOf(sketch);
+  QARSpecObject* object = specOfFeature(sketch);
   if (!object || !object->GetPartObject()) return -1;
   Members members = membersOf(list);
   members.insert(object);
@@ -229,9 +229,9 @@ int QARPrtInsertInNewBodyServices::CheckReferenceOfFeatures(const QARListValQARI
   if (std::exchange(next.cycle, false))
     (new QARMfErrInOutCycle(0, "UpdateCycle", "QARPrtInsertInNewBodyCom"))->Throw(__FILE__, __LINE__);
   int code = 0;
-  const Members taken = takenByOneLeft(list.Size() ? specOf(list[1]) : nullptr, membersOf(list));
+  const Members taken = takenByOneLeft(list.Size() ? specOfFeature(list[1]) : nullptr, membersOf(list));
   for (int i = 1; i <= list.Size(); ++i) {
-    const QARSpecObject* feature = specOf(list[i]);
+    const QARSpecObject* feature = specOfFeature(list[i]);
     if (feature && feature->GetPartObject() && !taken.count(feature) && !feature->GetInteger(kLeftOut)) {
       toMove.Append(list[i]);
     } else if (code == 0) {
@@ -248,7 +248,7 @@ int QARPrtInsertInNewBodyServices::CheckChildrenOfFeatures(const QARListValQARIS
   int code = 0;
   const Members members = membersOf(list);
   for (int i = 1; i <= list.Size(); ++i) {
-    const QARSpecObject* feature = specOf(list[i]);
+    const QARSpecObject* feature = specOfFeature(list[i]);
     if (feature && !holdsOneLeft(*feature, members) && !feature->GetInteger(kLeftOut)) {
       finalList.Append(list[i]);
     } else if (code == 0) {
@@ -264,8 +264,8 @@ bool QARPrtInsertInNewBodyServices::CreateAssemble(const QARListValQARISpecObjec
                                                    int& report) {
   (void)nextResetHooked;
   report = 0;
-  QARSpecObject* partObject = specOf(part);
-  QARSpecObject* from = list.Size() ? toolOf(specOf(list[1])) : nullptr;
+  QARSpecObject* partObject = specOfFeature(part);
+  QARSpecObject* from = list.Size() ? toolOf(specOfFeature(list[1])) : nullptr;
   if (!partObject || !from) return false;
   const NextInsertion asked = std::exchange(next, NextInsertion{.cycle = next.cycle});
   if (asked.pending && !asked.made) {
@@ -288,8 +288,8 @@ bool QARPrtInsertInNewBodyServices::CreateAssemble(const QARListValQARISpecObjec
 
 bool QARPrtInsertInNewBodyServices::CreateVolumeInNewBody(const QARISpecObject_var& feature,
                                                           const QARISpecObject_var& part, QARISpecObject_var& newBody) {
-  QARSpecObject* partObject = specOf(part);
-  QARSpecObject* moved = specOf(feature);
+  QARSpecObject* partObject = specOfFeature(part);
+  QARSpecObject* moved = specOfFeature(feature);
   QARSpecObject* from = toolOf(moved);
   if (!partObject || !from) return false;
   QARSpecObject_var body = newBodyOf(*partObject);

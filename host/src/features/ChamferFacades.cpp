@@ -44,7 +44,7 @@ constexpr int kModeCount = 6;
 constexpr int kPropagationCount = 3;
 constexpr double kLengthTolerance = 1e-3;
 
-QARSpecObject* specOf(QARBaseUnknown* object) { return object ? QARSpecObject::From(object) : nullptr; }
+QARSpecObject* specOfObject(QARBaseUnknown* object) { return object ? QARSpecObject::From(object) : nullptr; }
 
 bool holds(const QARSpecObjectList& list, QARBaseUnknown* object) {
   return std::any_of(list.begin(), list.end(), [object](const auto& held) { return SameElement(held.get(), object); });
@@ -193,7 +193,7 @@ class QARChamferFacade : public QARSpecFacade<QARIChamfer> {
 
   int IsAccepted(QARIBRepAccess* picked) override {
     QARCell* cell = picked ? picked->GetCell() : nullptr;
-    if (!cell || specOf(picked->GetSpecObject().get()) == &Spec()) return 0;
+    if (!cell || specOfObject(picked->GetSpecObject().get()) == &Spec()) return 0;
     if (dynamic_cast<QARFace*>(cell)) return 1;
     return dynamic_cast<QAREdge*>(cell) && QARIsBrepSharp(cell) ? 1 : 0;
   }
@@ -288,8 +288,8 @@ class QARPrtChamferFacade : public QARSpecFacade<QARIPrtChamfer> {
       if (!endsAt(edge, at, kLengthTolerance)) continue;
       QARBaseUnknown_var setback = QARBaseUnknown_var::Adopt(QARSpecObject::Create("SetBack", "SetBack"));
       QARSpecObject* spec = QARSpecObject::From(setback.get());
-      spec->SetAttribute("Point", specOf(vertex.get()));
-      spec->SetAttribute("Edge", specOf(edge.get()));
+      spec->SetAttribute("Point", specOfObject(vertex.get()));
+      spec->SetAttribute("Edge", specOfObject(edge.get()));
       spec->SetAttribute("Distance", QARBaseUnknown_var::Adopt(QARCreateParameter("Distance", QARParmLength, value)));
       setbacks.push_back(setback);
     }
@@ -306,16 +306,16 @@ class QARPrtChamferFacade : public QARSpecFacade<QARIPrtChamfer> {
   }
   HRESULT RemoveCorner(const QARISpecObject_var& corner) override {
     QARSpecObjectList blends = Spec().GetObjectList("Blends");
-    QARSpecObject* removed = specOf(corner.get());
+    QARSpecObject* removed = specOfObject(corner.get());
     if (!removed || !holds(blends, removed)) return E_FAIL;
     Spec().RemoveChild(removed);
-    std::erase_if(blends, [removed](const auto& held) { return specOf(held.get()) == removed; });
+    std::erase_if(blends, [removed](const auto& held) { return specOfObject(held.get()) == removed; });
     Spec().SetAttribute("Blends", blends);
     return S_OK;
   }
   HRESULT RemoveCornersOf(const QARISpecObject_var& element) override {
     QARSpecObjectList blends = Spec().GetObjectList("Blends");
-    QARSpecObject* edge = specOf(element.get());
+    QARSpecObject* edge = specOfObject(element.get());
     const size_t before = blends.size();
     std::erase_if(blends, [this, edge](const auto& blend) {
       QARSpecObject* corner = QARSpecObject::From(blend.get());
@@ -331,11 +331,11 @@ class QARPrtChamferFacade : public QARSpecFacade<QARIPrtChamfer> {
   }
   QARIQvoParm_var GetSetbackParameter() override { return QARIQvoParm_var(Spec().GetObject("SetbackParameter")); }
   QARISpecObject_var GetSetBackEdge(const QARISpecObject_var& setback) override {
-    QARSpecObject* spec = specOf(setback.get());
+    QARSpecObject* spec = specOfObject(setback.get());
     return QARISpecObject_var(spec ? spec->GetObject("Edge") : nullptr);
   }
   QARIQvoParm_var GetSetBackParameter(const QARISpecObject_var& setback) override {
-    QARSpecObject* spec = specOf(setback.get());
+    QARSpecObject* spec = specOfObject(setback.get());
     return QARIQvoParm_var(spec ? spec->GetObject("Distance") : nullptr);
   }
   double GetSetBackValue(const QARISpecObject_var& setback) override {

@@ -119,7 +119,7 @@ HRESULT addTo(QARSpecObject& spec, const char* key, const QARListValQARISpecObje
 }
 
 // The parameter held by key, valuated; made on the first call.
-HRESULT valuate(QARSpecObject& spec, const char* key, QARParmMagnitude magnitude, double value) {
+HRESULT valuateWithMagnitude(QARSpecObject& spec, const char* key, QARParmMagnitude magnitude, double value) {
   if (QARIQvoParm_var parameter{spec.GetObject(key)}) return parameter->Valuate(value);
   spec.SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key, magnitude, value)));
   return S_OK;
@@ -267,7 +267,7 @@ class DraftFacade : public QARSpecFacade<QARIDraft> {
   }
   HRESULT SetAngle(double angle, int index) override {
     const char* key = AngleKey(index);
-    return key ? valuate(Spec(), key, QARParmAngle, angle) : E_INVALIDARG;
+    return key ? valuateWithMagnitude(Spec(), key, QARParmAngle, angle) : E_INVALIDARG;
   }
   QARListValQARISpecObject_var GetFaces() override { return objectsOf(Spec(), "Faces"); }
   // A point on an edge that no face to draft is bounded by any more goes with the faces.
@@ -370,7 +370,7 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
  public:
   QARIQvoParm_var GetRadiusParameter() override { return QARIQvoParm_var(Spec().GetObject("Radius")); }
   double GetRadius() override { return valueOf(Spec(), "Radius"); }
-  HRESULT SetRadius(double radius) override { return valuate(Spec(), "Radius", QARParmLength, radius); }
+  HRESULT SetRadius(double radius) override { return valuateWithMagnitude(Spec(), "Radius", QARParmLength, radius); }
   QARListValQARISpecObject_var GetEdges() override { return objectsOf(Spec(), "Edges"); }
   HRESULT RemoveEdges(const QARListValQARISpecObject_var& edges) override {
     return KeepingRibbons(removeFrom(Spec(), "Edges", edges));

@@ -144,7 +144,7 @@ QARSpecObject* OwnerOf(QARPathElement* picked) {
 }
 
 // The body (a mechanical tool) feature lies in; null for none.
-QARSpecObject* BodyOf(QARSpecObject* feature) {
+QARSpecObject* bodyOfFeature(QARSpecObject* feature) {
   for (QARSpecObject* father = feature ? feature->GetFatherObject() : nullptr; father;
        father = father->GetFatherObject())
     if (QARIMechanicalTool_var(father)) return father;
@@ -154,11 +154,11 @@ QARSpecObject* BodyOf(QARSpecObject* feature) {
 // Whether owner lies in body, or in a body the boolean operations bring into it.
 bool LiesInBody(QARSpecObject* owner, const QARSpecObject* body) {
   constexpr int kDeepestNesting = 64;  // a cycle of operated bodies ends the climb
-  QARSpecObject* at = BodyOf(owner);
+  QARSpecObject* at = bodyOfFeature(owner);
   for (int depth = 0; at && depth < kDeepestNesting; ++depth) {
     if (at == body) return true;
     const QARISpecObject_var operation = QARIMechanicalTool_var(at)->GetBooleanOperationOfSolidTool();
-    at = operation ? BodyOf(QARSpecObject::From(operation.get())) : nullptr;
+    at = operation ? bodyOfFeature(QARSpecObject::From(operation.get())) : nullptr;
   }
   return false;
 }
@@ -177,7 +177,7 @@ class FilletInputTestFacade : public QARSpecFacade<QARIFilletInputTest> {
   // A fillet of a body takes the solids of its body's shape only, not those of another body.
   bool AcceptsInput(QARPathElement* picked) override {
     if (!BehavesAsFillet(picked)) return false;
-    const QARSpecObject* body = BodyOf(&Spec());
+    const QARSpecObject* body = bodyOfFeature(&Spec());
     QARSpecObject* owner = OwnerOf(picked);
     return !body || GivesSurfaceInputs(owner) || LiesInBody(owner, body);
   }

@@ -20,7 +20,7 @@ QARSpecObject* IntersectionEdgeOf(const QARISpecObject_var& object) {
   return edge;
 }
 
-std::vector<QARCell*> DesignatedCells(QARSpecObject* feature) {
+std::vector<QARCell*> DesignatedCellsOfFeature(QARSpecObject* feature) {
   std::vector<QARCell*> cells;
   QARListValQARBaseUnknown_var accesses;
   if (QARIMfBRep_var brep{feature}) brep->GetBRepElements(accesses);
@@ -48,7 +48,7 @@ bool LiesIn(const QARSpecObject* feature, const QARSpecObject* tool) {
 // Whether one of the cells the object designates is anything but a straight edge; an object that
 // designates none is not found wanting.
 bool DesignatesOtherThanStraightEdges(QARSpecObject* object) {
-  const std::vector<QARCell*> cells = DesignatedCells(object);
+  const std::vector<QARCell*> cells = DesignatedCellsOfFeature(object);
   return std::any_of(cells.begin(), cells.end(), [](QARCell* cell) {
     const auto* edge = dynamic_cast<const QAREdge*>(cell);
     return !edge || !dynamic_cast<const QARLine*>(edge->GetCurve());
@@ -91,7 +91,7 @@ HRESULT GetIntersectionEdgesOriented(const QARISpecObject_var& intersectionEdge,
     Lost("IntersectionEdgeLost");
   }
   bool any = false;
-  for (QARCell* cell : DesignatedCells(IntersectionEdgeOf(intersectionEdge))) {
+  for (QARCell* cell : DesignatedCellsOfFeature(IntersectionEdgeOf(intersectionEdge))) {
     if (cell->GetDimension() != 1) continue;
     cells.Append(cell);
     any = true;
@@ -102,7 +102,7 @@ HRESULT GetIntersectionEdgesOriented(const QARISpecObject_var& intersectionEdge,
 
 QARISpecObject_var GetIntersectionEdgeInit(const QARISpecObject_var& intersectionEdge) {
   QARSpecObject* edge = IntersectionEdgeOf(intersectionEdge);
-  const std::vector<QARCell*> cells = DesignatedCells(edge);
+  const std::vector<QARCell*> cells = DesignatedCellsOfFeature(edge);
   if (cells.empty()) Lost("IntersectionEdgeLost");
   QARSpecObject_var initial = QARSpecObject_var::Adopt(QARSpecObject::Create("MfREdge", edge->GetName().str().c_str()));
   if (QARBaseUnknown* support = edge->GetObject("Support"))

@@ -77,7 +77,7 @@ std::vector<QARModelEventEntry>& dispatched() {
 }
 
 void resetDispatched() { dispatched().clear(); }
-const bool resetHooked = (QARAddSessionResetHook(resetDispatched), true);
+const bool dispatchedResetHooked = (QARAddSessionResetHook(resetDispatched), true);
 
 std::string nameOf(QARBaseUnknown* object) {
   if (QARSpecObject* spec = QARSpecObject::From(object)) return spec->GetName().str();
@@ -85,13 +85,13 @@ std::string nameOf(QARBaseUnknown* object) {
 }
 
 void record(QARModelEventEntry entry) {
-  (void)resetHooked;
+  (void)dispatchedResetHooked;
   dispatched().push_back(std::move(entry));
 }
 
 // A new entry at the end of the record, to be filled.
 QARModelEventEntry& recorded() {
-  (void)resetHooked;
+  (void)dispatchedResetHooked;
   return dispatched().emplace_back();
 }
 

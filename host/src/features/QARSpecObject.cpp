@@ -58,7 +58,7 @@ void resetSpecObjects() {
   for (const auto& object : live) object->Dispose();
 }
 
-const bool resetHooked = (QARAddSessionResetHook(resetSpecObjects), true);
+const bool specObjectsResetHooked = (QARAddSessionResetHook(resetSpecObjects), true);
 
 bool isBookkeeping(const std::string& key) { return !key.empty() && key[0] == '_'; }
 
@@ -219,7 +219,7 @@ QARSpecObject* QARSpecObject::From(QARBaseUnknown* object) {
 }
 
 QARSpecObject::QARSpecObject(const QARMetaClass* lateType, const char* name) : lateType_(lateType), name_(name) {
-  (void)resetHooked;
+  (void)specObjectsResetHooked;
   liveObjects().emplace(this, nextRank());
 }
 

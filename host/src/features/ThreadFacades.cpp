@@ -120,15 +120,15 @@ void extentAlong(QARFace* face, const QARMathLine& axis, double& low, double& hi
   }
 }
 
-QARIQvoParm_var parameterOf(QARSpecObject& spec, const char* key) { return QARIQvoParm_var(spec.GetObject(key)); }
+QARIQvoParm_var threadParameterOf(QARSpecObject& spec, const char* key) { return QARIQvoParm_var(spec.GetObject(key)); }
 
-double valueOf(QARSpecObject& spec, const char* key) {
-  QARIQvoParm_var parameter = parameterOf(spec, key);
+double threadParameterValue(QARSpecObject& spec, const char* key) {
+  QARIQvoParm_var parameter = threadParameterOf(spec, key);
   return parameter ? parameter->GetRealValue() : 0.0;
 }
 
-HRESULT valuate(QARSpecObject& spec, const char* key, double value) {
-  QARIQvoParm_var parameter = parameterOf(spec, key);
+HRESULT valuateThreadParameter(QARSpecObject& spec, const char* key, double value) {
+  QARIQvoParm_var parameter = threadParameterOf(spec, key);
   if (!parameter) return E_FAIL;
   return parameter->Valuate(value);
 }
@@ -222,14 +222,14 @@ class ThreadFacade : public QARSpecFacade<QARIThread> {
     QARSpecObject* spec = path ? QARSpecObject::From(path->FindElement(QARISpecObject::ClassId())) : nullptr;
     return spec && (spec == &Spec() || spec->GetInteger("ThreadRefused")) ? 0 : 1;
   }
-  double GetDiameter() override { return valueOf(Spec(), "Diameter"); }
-  QARIQvoParm_var GetDiameterParm() override { return parameterOf(Spec(), "Diameter"); }
+  double GetDiameter() override { return threadParameterValue(Spec(), "Diameter"); }
+  QARIQvoParm_var GetDiameterParm() override { return threadParameterOf(Spec(), "Diameter"); }
   HRESULT SetDiameter(double diameter) override { return Valuated("Diameter", diameter); }
-  double GetDepth() override { return valueOf(Spec(), "Depth"); }
-  QARIQvoParm_var GetDepthParm() override { return parameterOf(Spec(), "Depth"); }
+  double GetDepth() override { return threadParameterValue(Spec(), "Depth"); }
+  QARIQvoParm_var GetDepthParm() override { return threadParameterOf(Spec(), "Depth"); }
   HRESULT SetDepth(double depth) override { return Valuated("Depth", depth); }
-  double GetPitch() override { return valueOf(Spec(), "Pitch"); }
-  QARIQvoParm_var GetPitchParm() override { return parameterOf(Spec(), "Pitch"); }
+  double GetPitch() override { return threadParameterValue(Spec(), "Pitch"); }
+  QARIQvoParm_var GetPitchParm() override { return threadParameterOf(Spec(), "Pitch"); }
   HRESULT SetPitch(double pitch) override { return Valuated("Pitch", pitch); }
   int GetSide() override { return Spec().GetInteger("Side"); }
   HRESULT SetSide(int side) override { return Integer("Side", side); }
@@ -268,7 +268,7 @@ class ThreadFacade : public QARSpecFacade<QARIThread> {
 
  private:
   HRESULT Valuated(const char* key, double value) {
-    const HRESULT valuated = valuate(Spec(), key, value);
+    const HRESULT valuated = valuateThreadParameter(Spec(), key, value);
     changed(Spec());
     return valuated;
   }
@@ -288,9 +288,10 @@ class ThreadFacade : public QARSpecFacade<QARIThread> {
   // The support's diameter and height follow the faces, as the modeler measures them; the height
   // is measured once both faces are given, even when the limit face gives the support none.
   HRESULT Placed() {
-    if (const double radius = supportRadiusOf(Spec()); radius > 0) valuate(Spec(), "SupportDiameter", 2 * radius);
+    if (const double radius = supportRadiusOf(Spec()); radius > 0)
+      valuateThreadParameter(Spec(), "SupportDiameter", 2 * radius);
     if (Spec().GetObject("LateralFace") && Spec().GetObject("LimitFace"))
-      valuate(Spec(), "SupportHeight", supportHeightOf(Spec()));
+      valuateThreadParameter(Spec(), "SupportHeight", supportHeightOf(Spec()));
     dispatchOn<QARPrtModifyThreadPositionNotification>(Spec());
     return S_OK;
   }
@@ -327,16 +328,18 @@ class PrtThreadFacade : public QARSpecFacade<QARIPrtThread> {
     return placementOf(Spec()).valid ? S_OK : E_FAIL;
   }
   double MeasureSupportRadius() override { return supportRadiusOf(Spec()); }
-  double GetSupportDiameter() override { return valueOf(Spec(), "SupportDiameter"); }
-  HRESULT SetSupportDiameter(double diameter) override { return valuate(Spec(), "SupportDiameter", diameter); }
-  QARIQvoParm_var GetSupportDiameterParm() override { return parameterOf(Spec(), "SupportDiameter"); }
+  double GetSupportDiameter() override { return threadParameterValue(Spec(), "SupportDiameter"); }
+  HRESULT SetSupportDiameter(double diameter) override {
+    return valuateThreadParameter(Spec(), "SupportDiameter", diameter);
+  }
+  QARIQvoParm_var GetSupportDiameterParm() override { return threadParameterOf(Spec(), "SupportDiameter"); }
   HRESULT ComputeSupportHeight() override {
     computedHeight_ = supportHeightOf(Spec());
     return placementOf(Spec()).valid ? S_OK : E_FAIL;
   }
   double GetComputedSupportHeight() override { return computedHeight_; }
-  HRESULT SetSupportHeight(double height) override { return valuate(Spec(), "SupportHeight", height); }
-  QARIQvoParm_var GetSupportHeightParm() override { return parameterOf(Spec(), "SupportHeight"); }
+  HRESULT SetSupportHeight(double height) override { return valuateThreadParameter(Spec(), "SupportHeight", height); }
+  QARIQvoParm_var GetSupportHeightParm() override { return threadParameterOf(Spec(), "SupportHeight"); }
   double GetMaxDepth() override {
     const Placement placement = placementOf(Spec());
     return placement.valid ? std::max(0.0, placement.high) : 0.0;
@@ -411,7 +414,7 @@ class PrtThreadFacade : public QARSpecFacade<QARIPrtThread> {
     faces = QARBody_var::Adopt(factory->CreateBody(1, "Unknown", 0, 0));
     const QARMathDirection axis(placement.direction);
     const double radius = GetSupportDiameter() / 2;
-    const QARMathPoint end = placement.origin + valueOf(Spec(), "Depth") * placement.direction;
+    const QARMathPoint end = placement.origin + threadParameterValue(Spec(), "Depth") * placement.direction;
     QAREdge* top = faces->AddCircle(placement.origin, axis, radius, "ThreadStart");
     QAREdge* bottom = faces->AddCircle(end, axis, radius, "ThreadEnd");
     faces->AddFace(new QARCylinder(QARMathLine(placement.origin, axis), radius), {top, bottom}, "Threaded");
@@ -426,7 +429,7 @@ class PrtThreadFacade : public QARSpecFacade<QARIPrtThread> {
 
  private:
   HRESULT Depth(double depth) {
-    const HRESULT valuated = valuate(Spec(), "Depth", depth);
+    const HRESULT valuated = valuateThreadParameter(Spec(), "Depth", depth);
     changed(Spec());
     return valuated;
   }
@@ -463,7 +466,7 @@ class ThreadFeatureStandardFacade : public QARSpecFacade<QARIPrtThreadStandard> 
     return description ? description->SetAllowedTexts(rows) : E_FAIL;
   }
   HRESULT GetThreadAnalysisValues(double& diameter, int& kind) override {
-    diameter = valueOf(Spec(), "Diameter");
+    diameter = threadParameterValue(Spec(), "Diameter");
     kind = Spec().GetInteger("Polarity");
     return S_OK;
   }
@@ -566,7 +569,7 @@ class ThreadFeatureStandardFacade : public QARSpecFacade<QARIPrtThreadStandard> 
       }
     return S_OK;
   }
-  QARIQvoParm_var GetDescriptionParm() override { return parameterOf(Spec(), "Description"); }
+  QARIQvoParm_var GetDescriptionParm() override { return threadParameterOf(Spec(), "Description"); }
   QARUnicodeString GetDescription() override {
     QARIQvoParm_var description = GetDescriptionParm();
     return description ? description->GetTextValue() : QARUnicodeString();

@@ -24,7 +24,7 @@ Journal& journal() {
 }
 
 void resetJournal() { journal() = Journal{}; }
-const bool resetHooked = (QARAddSessionResetHook(resetJournal), true);
+const bool journalResetHooked = (QARAddSessionResetHook(resetJournal), true);
 
 // Names the objects of the lines: one variable per object, numbered per stem in order of first
 // appearance; a parameter that is no spec object reads as parameter1, parameter2...
@@ -82,7 +82,7 @@ void RecordItem(const QARCallTrac2& item) {
 }  // namespace
 
 QARICallTrac2* QARIExecLogEnv::QueryActiveLog2() {
-  (void)resetHooked;
+  (void)journalResetHooked;
   if (!journal().recording || journal().forbidden > 0) return nullptr;
   return new QARCallTrac2;
 }

@@ -34,7 +34,7 @@ void StartAsACreationCommandDoes(const QARISpecObject_var& pattern, QARSpecAttrK
 }
 
 // A creation: the factory's call with the entry's arguments, the pattern it makes returned.
-Operation Creation(Make make, QARSpecAttrKey (*designIntent)()) {
+Operation PatternCreation(Make make, QARSpecAttrKey (*designIntent)()) {
   return [make, designIntent](const Player& player, QARBaseUnknown* receiver, const Call& call,
                               QARBaseUnknown_var& returned) -> HRESULT {
     const QARIPrtPatternCreationFactory_var factory(receiver);
@@ -144,7 +144,7 @@ void AddPatternCreations(std::map<std::string, Operation>& table) {
                                                     {"AddNewSurfacic" + stem + "ofList", 2}};
     for (const auto& [method, variant] : variants) {
       const int v = variant;
-      table[factory + method] = Creation(
+      table[factory + method] = PatternCreation(
           [make, v](QARIPrtPatternCreationFactory* f, const Player& p, const Call& c) { return make(f, p, c, v); },
           designIntent);
     }

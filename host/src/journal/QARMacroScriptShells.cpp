@@ -29,7 +29,7 @@ Operation Creation(std::function<QARISpecObject_var(QARIPrtFactory*, const QARMa
 }
 
 template <class Interface>
-Operation Write(std::function<HRESULT(Interface*, const Player&, const QARMacroScript::Call&)> write) {
+Operation WriteOnShell(std::function<HRESULT(Interface*, const Player&, const QARMacroScript::Call&)> write) {
   return [write](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
                  QARBaseUnknown_var&) -> HRESULT {
     QARHandle<Interface> feature(receiver);
@@ -63,29 +63,30 @@ void AddShellCreations(std::map<std::string, Operation>& table) {
 // A shell's faces, thicknesses, support and options.
 void AddShellEditions(std::map<std::string, Operation>& table) {
   const std::string shell = std::string(OrvekShell::ClassName()) + ".";
-  table[shell + "AddFaceToRemove"] = Write<QARIShell>([](QARIShell* s, const Player& p, const QARMacroScript::Call& c) {
-    return s->AddFaceToRemove(p.Spec(Argument(c, 0)));
-  });
+  table[shell + "AddFaceToRemove"] =
+      WriteOnShell<QARIShell>([](QARIShell* s, const Player& p, const QARMacroScript::Call& c) {
+        return s->AddFaceToRemove(p.Spec(Argument(c, 0)));
+      });
   table[shell + "WithdrawFaceToRemove"] =
-      Write<QARIShell>([](QARIShell* s, const Player& p, const QARMacroScript::Call& c) {
+      WriteOnShell<QARIShell>([](QARIShell* s, const Player& p, const QARMacroScript::Call& c) {
         return s->WithdrawFaceToRemove(p.Spec(Argument(c, 0)));
       });
   // The face alone: it starts with the shell's default thicknesses, which the project's
   // "SetThicknessesOfFace" that follows changes to its own.
   table[shell + "AddFaceWithDifferentThickness"] =
-      Write<QARIShell>([](QARIShell* s, const Player& p, const QARMacroScript::Call& c) {
+      WriteOnShell<QARIShell>([](QARIShell* s, const Player& p, const QARMacroScript::Call& c) {
         return s->AddFaceWithDifferentThickness(p.Spec(Argument(c, 0)), s->GetDefaultInsideThickness(),
                                                 s->GetDefaultOutsideThickness());
       });
   table[shell + "SetThicknessesOfFace"] =
-      Write<QARIShell>([](QARIShell* s, const Player& p, const QARMacroScript::Call& c) {
+      WriteOnShell<QARIShell>([](QARIShell* s, const Player& p, const QARMacroScript::Call& c) {
         return s->SetThicknessesOfFace(p.Spec(Argument(c, 0)), RealOf(Argument(c, 1)), RealOf(Argument(c, 2)));
       });
   table[shell + "RemoveFaceWithDifferentThickness"] =
-      Write<QARIShell>([](QARIShell* s, const Player& p, const QARMacroScript::Call& c) {
+      WriteOnShell<QARIShell>([](QARIShell* s, const Player& p, const QARMacroScript::Call& c) {
         return s->WithdrawFaceWithDifferentThickness(p.Spec(Argument(c, 0)));
       });
-  table[shell + "SetVolumeSupport"] = Write<QARIShell>(
+  table[shell + "SetVolumeSupport"] = WriteOnShell<QARIShell>(
       [](QARIShell* s, const Player& p, const QARMacroScript::Call& c) { return SetSupport(s, p, c); });
 
   using ShellOption = HRESULT (QARIShell::*)(int);
@@ -95,9 +96,10 @@ void AddShellEditions(std::map<std::string, Operation>& table) {
         {"put_ConstantThickness", &QARIShell::SetConstantThickness},
         {"put_PropagateFacesToRemove", &QARIShell::SetPropagateFacesToRemove},
         {"put_PropagateOtherFaces", &QARIShell::SetPropagateOtherFaces}})
-    table[shell + method] = Write<QARIShell>([set = set](QARIShell* s, const Player&, const QARMacroScript::Call& c) {
-      return (s->*set)(IntegerOf(Argument(c, 0)));
-    });
+    table[shell + method] =
+        WriteOnShell<QARIShell>([set = set](QARIShell* s, const Player&, const QARMacroScript::Call& c) {
+          return (s->*set)(IntegerOf(Argument(c, 0)));
+        });
 }
 
 // A thickness's faces, thicknesses, support and options.
@@ -110,20 +112,20 @@ void AddThicknessEditions(std::map<std::string, Operation>& table) {
         {"put_AssembleResult", &QARIThick::SetAssembleResult},
         {"put_PropagationMode", &QARIThick::SetPropagationMode}})
     table[thickness + method] =
-        Write<QARIThick>([set = set](QARIThick* t, const Player&, const QARMacroScript::Call& c) {
+        WriteOnShell<QARIThick>([set = set](QARIThick* t, const Player&, const QARMacroScript::Call& c) {
           return (t->*set)(IntegerOf(Argument(c, 0)));
         });
   table[thickness + "AddFaceToThicken"] =
-      Write<QARIThick>([](QARIThick* t, const Player& p, const QARMacroScript::Call& c) {
+      WriteOnShell<QARIThick>([](QARIThick* t, const Player& p, const QARMacroScript::Call& c) {
         return t->AddFaceToThicken(p.Spec(Argument(c, 0)));
       });
   table[thickness + "WithdrawFaceToThicken"] =
-      Write<QARIThick>([](QARIThick* t, const Player& p, const QARMacroScript::Call& c) {
+      WriteOnShell<QARIThick>([](QARIThick* t, const Player& p, const QARMacroScript::Call& c) {
         return t->WithdrawFaceToThicken(p.Spec(Argument(c, 0)));
       });
   // The face alone, with the default thickness; the project's "SetThicknessOfFace" gives it its own.
   table[thickness + "AddFaceWithDifferentThickness"] =
-      Write<QARIThick>([](QARIThick* t, const Player& p, const QARMacroScript::Call& c) {
+      WriteOnShell<QARIThick>([](QARIThick* t, const Player& p, const QARMacroScript::Call& c) {
         QARISpecObject_var first;
         QARIQvoParm_var defaultThickness;
         t->GetFaceAndThicknessParameter(0, first, defaultThickness);
@@ -131,14 +133,14 @@ void AddThicknessEditions(std::map<std::string, Operation>& table) {
                                                 defaultThickness ? defaultThickness->GetRealValue() : 0.0);
       });
   table[thickness + "SetThicknessOfFace"] =
-      Write<QARIThick>([](QARIThick* t, const Player& p, const QARMacroScript::Call& c) {
+      WriteOnShell<QARIThick>([](QARIThick* t, const Player& p, const QARMacroScript::Call& c) {
         return t->SetThicknessOfFace(p.Spec(Argument(c, 0)), RealOf(Argument(c, 1)));
       });
   table[thickness + "RemoveFaceWithDifferentThickness"] =
-      Write<QARIThick>([](QARIThick* t, const Player& p, const QARMacroScript::Call& c) {
+      WriteOnShell<QARIThick>([](QARIThick* t, const Player& p, const QARMacroScript::Call& c) {
         return t->RemoveFaceWithDifferentThickness(p.Spec(Argument(c, 0)));
       });
-  table[thickness + "SetVolumeSupport"] = Write<QARIThick>(
+  table[thickness + "SetVolumeSupport"] = WriteOnShell<QARIThick>(
       [](QARIThick* t, const Player& p, const QARMacroScript::Call& c) { return SetSupport(t, p, c); });
 }
 

@@ -15,7 +15,7 @@ namespace qar_macro_script {
 namespace {
 
 // The creation entry: a null object, the modeler's option, then the two offsets.
-Operation Creation(int context) {
+Operation ThickSurfaceCreation(int context) {
   return [context](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
                    QARBaseUnknown_var& returned) -> HRESULT {
     QARIPrtFactory_var factory(receiver);
@@ -30,7 +30,7 @@ Operation Creation(int context) {
 }
 
 template <class Interface>
-Operation Write(HRESULT (*write)(Interface*, const Player&, const QARMacroScript::Call&)) {
+Operation WriteOnThickSurface(HRESULT (*write)(Interface*, const Player&, const QARMacroScript::Call&)) {
   return [write](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
                  QARBaseUnknown_var&) -> HRESULT {
     QARHandle<Interface> feature(receiver);
@@ -42,25 +42,26 @@ Operation Write(HRESULT (*write)(Interface*, const Player&, const QARMacroScript
 
 void AddThickSurfaceOperations(std::map<std::string, Operation>& table) {
   const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
-  table[factory + "AddNewThickSurface"] = Creation(0);
-  table[factory + "AddNewVolumeThickSurface"] = Creation(4);
+  table[factory + "AddNewThickSurface"] = ThickSurfaceCreation(0);
+  table[factory + "AddNewVolumeThickSurface"] = ThickSurfaceCreation(4);
 
   const std::string thick = std::string(OrvekThickSurface::ClassName()) + ".";
-  table[thick + "put_Surface"] = Write<QARIOffset>([](QARIOffset* t, const Player& p, const QARMacroScript::Call& c) {
-    return t->SetObjectToOffset(p.Spec(Argument(c, 0)));
-  });
-  table[thick + "swap_OffsetSide"] =
-      Write<QARIOffset>([](QARIOffset* t, const Player&, const QARMacroScript::Call&) { return t->SwapSide(); });
+  table[thick + "put_Surface"] =
+      WriteOnThickSurface<QARIOffset>([](QARIOffset* t, const Player& p, const QARMacroScript::Call& c) {
+        return t->SetObjectToOffset(p.Spec(Argument(c, 0)));
+      });
+  table[thick + "swap_OffsetSide"] = WriteOnThickSurface<QARIOffset>(
+      [](QARIOffset* t, const Player&, const QARMacroScript::Call&) { return t->SwapSide(); });
   table[thick + "AddFaceWithDifferentOffsets"] =
-      Write<QARIPrtOffset>([](QARIPrtOffset* t, const Player& p, const QARMacroScript::Call& c) {
+      WriteOnThickSurface<QARIPrtOffset>([](QARIPrtOffset* t, const Player& p, const QARMacroScript::Call& c) {
         return t->AddSubElement(p.Spec(Argument(c, 0)), RealOf(Argument(c, 1)), RealOf(Argument(c, 2)));
       });
   table[thick + "RemoveFaceWithDifferentOffsets"] =
-      Write<QARIPrtOffset>([](QARIPrtOffset* t, const Player& p, const QARMacroScript::Call& c) {
+      WriteOnThickSurface<QARIPrtOffset>([](QARIPrtOffset* t, const Player& p, const QARMacroScript::Call& c) {
         return t->RemoveSubElement(p.Spec(Argument(c, 0)));
       });
   table[thick + "put_Propagation"] =
-      Write<QARIPrtOffset>([](QARIPrtOffset* t, const Player&, const QARMacroScript::Call& c) {
+      WriteOnThickSurface<QARIPrtOffset>([](QARIPrtOffset* t, const Player&, const QARMacroScript::Call& c) {
         return t->SetPropagation(IntegerOf(Argument(c, 0)));
       });
   using Option = HRESULT (QARIOffset::*)(int);

@@ -23,7 +23,7 @@ std::vector<TooltipImage>& tooltipImages() {
 }
 
 void ForgetTooltipImages() { tooltipImages().clear(); }
-const bool resetRegistered = (QARAddSessionResetHook(&ForgetTooltipImages), true);
+const bool tooltipImagesResetRegistered = (QARAddSessionResetHook(&ForgetTooltipImages), true);
 
 TooltipImage* TooltipImageOf(QARVidWidget* control) {
   for (TooltipImage& image : tooltipImages())

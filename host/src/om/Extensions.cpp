@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "ByteAddress.h"
 #include "InterfacesGeneration.h"
 #include "SameIID.h"
 #include "qar/objectmodeler.h"
@@ -57,8 +58,6 @@ struct CastAnswer {
   std::ptrdiff_t distance;  // from the part cast from to the interface
 };
 
-char* addressOf(void* p) { return static_cast<char*>(p); }
-
 }  // namespace
 
 const QARMetaClass* QARInterfaceMetaOf(const IID& iid) {
@@ -71,11 +70,11 @@ const QARMetaClass* QARInterfaceMetaOf(const IID& iid) {
 
 void* QARCastToInterface(QARBaseUnknown* object, QARMetaClass::InterfaceCaster caster) {
   thread_local std::unordered_map<CastKey, CastAnswer, CastKeyHash> casts;
-  const CastKey key{&typeid(*object), addressOf(object) - addressOf(dynamic_cast<void*>(object)), caster};
+  const CastKey key{&typeid(*object), QARByteAddress(object) - QARByteAddress(dynamic_cast<void*>(object)), caster};
   if (auto it = casts.find(key); it != casts.end())
-    return it->second.answers ? addressOf(object) + it->second.distance : nullptr;
+    return it->second.answers ? QARByteAddress(object) + it->second.distance : nullptr;
   void* answer = caster(object);
-  casts.emplace(key, CastAnswer{answer != nullptr, answer ? addressOf(answer) - addressOf(object) : 0});
+  casts.emplace(key, CastAnswer{answer != nullptr, answer ? QARByteAddress(answer) - QARByteAddress(object) : 0});
   return answer;
 }
 

@@ -6,6 +6,7 @@
 #include <new>
 #include <typeinfo>
 
+#include "ByteAddress.h"
 #include "InterfacesGeneration.h"
 #include "ObjectBlocks.h"
 #include "SameIID.h"
@@ -39,8 +40,6 @@ struct OwnInterfaceCache {
 // Initialised as the thread starts, so that a look-up asks for it without a guard.
 constinit thread_local OwnInterfaceCache ownInterfaces;
 
-char* addressOf(void* p) { return static_cast<char*>(p); }
-
 void* findOwnInterface(QARBaseUnknown* object, const IID& iid) {
   // The class's own chain names the interfaces it derives from. An interface whose meta-class the
   // library made itself has no caster: along a single-inheritance chain the object's address is
@@ -59,7 +58,7 @@ void* findOwnInterface(QARBaseUnknown* object, const IID& iid) {
                                           const std::type_info* objectClass, std::ptrdiff_t fromWhole) {
   void* answer = findOwnInterface(object, iid);
   known = OwnInterfaceAnswer{objectClass, fromWhole, iid, answer != nullptr,
-                             answer ? addressOf(answer) - addressOf(object) : 0};
+                             answer ? QARByteAddress(answer) - QARByteAddress(object) : 0};
   return answer;
 }
 
@@ -135,12 +134,12 @@ void* QARBaseUnknown::CastToOwnInterface(const IID& iid) {
     cache.interfacesGeneration = generation;
   }
   const std::type_info* objectClass = &typeid(*this);
-  const std::ptrdiff_t fromWhole = addressOf(this) - addressOf(dynamic_cast<void*>(this));
+  const std::ptrdiff_t fromWhole = QARByteAddress(this) - QARByteAddress(dynamic_cast<void*>(this));
   const size_t index = (reinterpret_cast<uintptr_t>(objectClass) >> 4 ^ iid.Data1 ^ static_cast<size_t>(fromWhole)) %
                        OwnInterfaceCache::kSize;
   OwnInterfaceAnswer& known = cache.answers[index];
   if (known.objectClass == objectClass && known.fromWhole == fromWhole && QARSameIID(known.iid, iid))
-    return known.answers ? addressOf(this) + known.distance : nullptr;
+    return known.answers ? QARByteAddress(this) + known.distance : nullptr;
   return learnOwnInterface(this, iid, known, objectClass, fromWhole);
 }
 

@@ -87,7 +87,7 @@ std::vector<double> lineMeets(const QARSurface* surface, const QARMathPoint& poi
   return roots;
 }
 
-const bool familiesDeclared = [] {
+const bool sketchFamiliesDeclared = [] {
   QAREnsureFeatureFamilies();
   QARDeclareFeatureFamily(QARProfileType, "SpecObject", "profile");
   QARDeclareFeatureFamily("DimCst", "SpecObject", "constraint", {{"Status", int{QARCstWellConstrained}}});

@@ -18,7 +18,7 @@ std::map<std::string, std::optional<std::string>>& overlay() {
 }
 
 void ClearOverlay() { overlay().clear(); }
-const bool resetRegistered = (QARAddSessionResetHook(&ClearOverlay), true);
+const bool overlayResetRegistered = (QARAddSessionResetHook(&ClearOverlay), true);
 
 char* CopyForCaller(const char* text) {
   size_t size = std::strlen(text) + 1;

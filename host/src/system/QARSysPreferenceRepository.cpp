@@ -11,7 +11,7 @@ std::map<std::string, std::unique_ptr<QARSysPreferenceRepository>>& repositories
 }
 
 void ForgetRepositories() { repositories().clear(); }
-const bool resetRegistered = (QARAddSessionResetHook(&ForgetRepositories), true);
+const bool repositoriesResetRegistered = (QARAddSessionResetHook(&ForgetRepositories), true);
 
 }  // namespace
 

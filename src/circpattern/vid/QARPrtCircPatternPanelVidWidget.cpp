@@ -2,6 +2,7 @@
 // axis and the options.
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
 
+#include "circpattern/vid/CircPatternPanelVidWidgetCatalog.h"
 #include "framework/vid/CheckButtonState.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
@@ -43,7 +44,6 @@ QAR_PRT_VID_DEFINE_EVENT(Widget, QARStaggerStepChangeEvent)
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtCircPatternPanelVidWidget";
 // The keep-specification label and the empty objects field are the three pattern widgets' texts.
 constexpr const char* kPatternCatalog = "QARPrtRectPatternPanelVidWidget";
 constexpr const char* kLayoutOptionsKey = "CircPattern_LayoutOptions";
@@ -98,7 +98,9 @@ const QARPrtVidChildSpec kChildSpecs[Widget::kChildren] = {
     {"WarningBtn", kButton},
 };
 
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString Message(const char* key) {
+  return QARMsgCatalog::BuildMessage(kCircPatternPanelVidWidgetCatalog, key, nullptr, 0, "");
+}
 
 }  // namespace
 
@@ -144,7 +146,7 @@ void QARPrtCircPatternPanelVidWidget::TemplateDataUpdated() {
 void QARPrtCircPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }
 
 void QARPrtCircPatternPanelVidWidget::InitializeWidget() {
-  InitializeObjectsField(GetChild<QARVidGPLabel>(ObjToPattLabel), kCatalog, kPatternCatalog);
+  InitializeObjectsField(GetChild<QARVidGPLabel>(ObjToPattLabel), kCircPatternPanelVidWidgetCatalog, kPatternCatalog);
   InitializeParameterCombos();
   InitializeReferenceFrame();
   SetPattern();
@@ -157,8 +159,10 @@ void QARPrtCircPatternPanelVidWidget::InitializeWidget() {
 }
 
 void QARPrtCircPatternPanelVidWidget::InitializeParameterCombos() {
-  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ParametersLabel), "ParameterComboLabel", kCatalog);
-  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ParametersLabel2), "ParameterComboLabel", kCatalog);
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ParametersLabel), "ParameterComboLabel",
+                         kCircPatternPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ParametersLabel2), "ParameterComboLabel",
+                         kCircPatternPanelVidWidgetCatalog);
   if (auto* angular = GetChild<QARVidCtlSimpleCombo>(ParametersCombo1)) {
     angular->RemoveAllLines();
     for (const char* key : {"InstanceAndTotalAngle", "InstanceAndAngularSpacing", "AngularSpacingAndTotalAngle",
@@ -173,14 +177,17 @@ void QARPrtCircPatternPanelVidWidget::InitializeParameterCombos() {
 }
 
 void QARPrtCircPatternPanelVidWidget::InitializeReferenceFrame() {
-  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ReferenceElementLabel), "RefDirEltLabel", kCatalog);
-  InitializeReferenceSelector(GetChild<QARKstVidSelector>(RefDirSelector), kCatalog, "RefDirFlag", "RefDirField");
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ReferenceElementLabel), "RefDirEltLabel",
+                         kCircPatternPanelVidWidgetCatalog);
+  InitializeReferenceSelector(GetChild<QARKstVidSelector>(RefDirSelector), kCircPatternPanelVidWidgetCatalog,
+                              "RefDirFlag", "RefDirField");
 }
 
 void QARPrtCircPatternPanelVidWidget::InitializeGenericStackFrame() {
   if (prt_pattern_stagger != 0) {
     if (auto* stagger = GetChild<QARVidCtlButton>(CheckStagger)) stagger->SetVisibleFlag(1);
-    InitializeLabelWithNLS(GetChild<QARVidGPLabel>(StaggerStepLabel2), "StaggerSteplabel", kCatalog);
+    InitializeLabelWithNLS(GetChild<QARVidGPLabel>(StaggerStepLabel2), "StaggerSteplabel",
+                           kCircPatternPanelVidWidgetCatalog);
     InitializeVidFrameParameter(this, parameters_[CircPatternParameters::kStaggerStep].get(),
                                 GetChild<QARVidCtl>(StaggerStepSpinner2), "StaggerStepSpinner", QARQvo::QARQvoNoLabel);
   }
@@ -191,9 +198,10 @@ void QARPrtCircPatternPanelVidWidget::InitializeGenericStackFrame() {
 }
 
 void QARPrtCircPatternPanelVidWidget::InitializeStaggerLabels() {
-  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(HalfSpacingLabel), "KeyHalfStag", kCatalog);
-  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(StaggerStepLabel2), "StaggerSteplabel", kCatalog);
-  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(StaggerLabelSyp), "StaggerOption", kCatalog);
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(HalfSpacingLabel), "KeyHalfStag", kCircPatternPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(StaggerStepLabel2), "StaggerSteplabel",
+                         kCircPatternPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(StaggerLabelSyp), "StaggerOption", kCircPatternPanelVidWidgetCatalog);
 }
 
 void QARPrtCircPatternPanelVidWidget::SaveVidPreferences() { SaveOptionsExpander(kLayoutOptionsKey); }
@@ -214,7 +222,9 @@ void QARPrtCircPatternPanelVidWidget::Dispatch(QARSYPEvent* event) {
 // ---------------------------------------------------------------------------------------------
 int QARPrtCircPatternPanelVidWidget::GetSelectedPage() const { return SelectedTabPage(); }
 
-void QARPrtCircPatternPanelVidWidget::ManageIconForWarning(unsigned char show) { ShowWarningButton(show, kCatalog); }
+void QARPrtCircPatternPanelVidWidget::ManageIconForWarning(unsigned char show) {
+  ShowWarningButton(show, kCircPatternPanelVidWidgetCatalog);
+}
 
 void QARPrtCircPatternPanelVidWidget::SetAxialText(QARISpecObject_var element) {
   ShowInReferenceSelector(GetChild<QARKstVidSelector>(RefDirSelector), element);

@@ -1,6 +1,7 @@
 // The circular pattern widget's parameters: reading the pattern, the editors of both directions
 // and of the item's position, the parameter modes, the lengths and the events of each change.
 #include "circpattern/QARPrtModifyCircularPatternCommand.h"
+#include "circpattern/vid/CircPatternPanelVidWidgetCatalog.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "pattern/base/PatternParameterJournal.h"
@@ -12,7 +13,6 @@ namespace {
 using Widget = QARPrtCircPatternPanelVidWidget;
 using P = CircPatternParameters;
 using Rules = CircPatternRules;
-constexpr const char* kCatalog = "QARPrtCircPatternPanelVidWidget";
 
 QARPrtModifyCircularPatternCommand* CurrentCircularCommand() {
   return dynamic_cast<QARPrtModifyCircularPatternCommand*>(QARPrtModifyCmd::GetCurrent());
@@ -57,7 +57,7 @@ void Widget::InitializeParameterFrames() {
                             {PositionInRadialDirLabel, "PositionInRadialDirLabel"},
                             {RotationAngleLabel, "RotationAngleLabel"},
                             {RotationAngleLabel2, "RotationAngleLabel"}})
-    InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), key, kCatalog);
+    InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), key, kCircPatternPanelVidWidgetCatalog);
   const unsigned plain = QARQvo::QARQvoNoLabel;
   // The lengths are the command's to journal, as the classic panel's editors leave them.
   const unsigned length = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoFormula | QARQvo::QARQvoNoJournaling;

@@ -15,7 +15,7 @@ namespace {
 constexpr QARDlgStyle kFillStyle = 0x80000;
 constexpr QARDlgStyle kLabelStyle = 0x100000;
 constexpr unsigned kSpinnerNoLabel = 0x2 | 0x4;
-constexpr const char* kCatalog = "QARPrtDefeaturingDraftFilterDlg";
+constexpr const char* kDefeaturingDraftFilterDlgCatalog = "QARPrtDefeaturingDraftFilterDlg";
 }  // namespace
 
 QARPrtDefeaturingDraftFilterDlg::QARPrtDefeaturingDraftFilterDlg(QARCommand* father)
@@ -38,16 +38,17 @@ void QARPrtDefeaturingDraftFilterDlg::InternalBuildLayout() {
   if (draft) draft->GetDirectionToleranceParm(tolerance);
   auto* toleranceField = new QARQvoParamFrame(frame, "PullDirToleranceParm", tolerance, kSpinnerNoLabel, "");
   if (label) {
-    label->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "PullingDirectionLabel"));
+    label->SetTitle(QARMsgCatalog::BuildMessage(kDefeaturingDraftFilterDlgCatalog, "PullingDirectionLabel"));
     label->SetGridConstraints(0, 0, 1, 1, 0);
   }
   if (selector_) {
     selector_->SetContextualItem("QARZVNRemoveMenu", "");
-    selector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "PullingDirFlagLabel"));
+    selector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kDefeaturingDraftFilterDlgCatalog, "PullingDirFlagLabel"));
     selector_->SetGridConstraints(0, 1, 1, 1, 0);
   }
   if (toleranceLabel) {
-    toleranceLabel->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "PullingDirectionToleranceLabel"));
+    toleranceLabel->SetTitle(
+        QARMsgCatalog::BuildMessage(kDefeaturingDraftFilterDlgCatalog, "PullingDirectionToleranceLabel"));
     toleranceLabel->SetGridConstraints(1, 0, 1, 1, 0);
   }
   if (toleranceField) toleranceField->SetGridConstraints(1, 1, 1, 1, 0);

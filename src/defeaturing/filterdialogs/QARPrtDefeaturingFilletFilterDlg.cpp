@@ -9,7 +9,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtDefeaturingFilletFilterDlg, QARPrtDefeaturingFilte
                         TypeOfClass_Implementation, "QARNull")
 
 namespace {
-constexpr QARDlgStyle kFillStyle = 0x80000;
+constexpr QARDlgStyle kFilletFilterFillStyle = 0x80000;
 }  // namespace
 
 QARPrtDefeaturingFilletFilterDlg::QARPrtDefeaturingFilletFilterDlg(QARCommand* father, int ribbonAngle,
@@ -24,9 +24,9 @@ void QARPrtDefeaturingFilletFilterDlg::InternalBuildLayout() {
   QARDlgFrame* advanced = GetAdvancedFrame();
   if (!advanced) return;
   QARDlgFrame* in = advanced;
-  QARDlgFrame* length = CreateEditRangeFrame("RibbonLength", in, kFillStyle);
-  QARDlgFrame* angle = CreateEditRangeFrame("RibbonAngle", in, kFillStyle);
-  QARDlgFrame* wall = CreateEditFrame(advanced, "WallMaxThickness", kFillStyle);
+  QARDlgFrame* length = CreateEditRangeFrame("RibbonLength", in, kFilletFilterFillStyle);
+  QARDlgFrame* angle = CreateEditRangeFrame("RibbonAngle", in, kFilletFilterFillStyle);
+  QARDlgFrame* wall = CreateEditFrame(advanced, "WallMaxThickness", kFilletFilterFillStyle);
   // One row, in the order ribbon length, ribbon angle, wall thickness.
   QARDialog* previous = nullptr;
   for (QARDlgFrame* frame : {length, angle, wall}) {

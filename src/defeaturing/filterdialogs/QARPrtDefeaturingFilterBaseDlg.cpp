@@ -14,9 +14,9 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtDefeaturingFilterBaseDlg, QARPrtDialog, TypeOfClas
 namespace {
 
 constexpr QARDlgStyle kDialogStyle = 0x1041c00;
-constexpr QARDlgStyle kFillStyle = 0x80000;
+constexpr QARDlgStyle kFilterBaseFillStyle = 0x80000;
 constexpr QARDlgStyle kDefaultButton = 1024;
-constexpr const char* kCatalog = "QARPrtDefeaturingFilterBaseDlg";
+constexpr const char* kDefeaturingFilterBaseDlgCatalog = "QARPrtDefeaturingFilterBaseDlg";
 constexpr unsigned kSpinner = 0x2;
 
 std::string Prefixed(const QARUnicodeString& name, const char* suffix) {
@@ -86,7 +86,7 @@ void QARPrtDefeaturingFilterBaseDlg::InternalBuildLayout() {
 
 QARDlgFrame* QARPrtDefeaturingFilterBaseDlg::CreateBasicFrame() {
   if (!basicFrame_ && GetMainFrame())
-    basicFrame_ = new QARDlgFrame(GetMainFrame(), "BasicFrame", hasMore_ ? 0 : kFillStyle);
+    basicFrame_ = new QARDlgFrame(GetMainFrame(), "BasicFrame", hasMore_ ? 0 : kFilterBaseFillStyle);
   return basicFrame_;
 }
 
@@ -102,15 +102,17 @@ QARDlgFrame* QARPrtDefeaturingFilterBaseDlg::CreateEditFrame(QARDlgFrame* parent
   if (single->editFrame) return single->editFrame;
   QARDlgFrame* in = parent ? parent : CreateBasicFrame();
   if (!in) return nullptr;
-  single->editFrame = new QARDlgFrame(in, Prefixed(name, "EditFrame").c_str(), style ? style : kFillStyle);
+  single->editFrame = new QARDlgFrame(in, Prefixed(name, "EditFrame").c_str(), style ? style : kFilterBaseFillStyle);
   // A window the toolkit could not make leaves out what it would have held.
   if (!single->editFrame) return nullptr;
   single->activity = new QARDlgCheckButton(single->editFrame, Prefixed(name, "ValueActivity").c_str());
   const QARUnicodeString display = FilterText(QARString((name.str() + ".NameOfRangedValues").c_str()));
-  const QARUnicodeString valueText = QARMsgCatalog::BuildMessage(kCatalog, "ValueKey", &display, 1);
+  const QARUnicodeString valueText =
+      QARMsgCatalog::BuildMessage(kDefeaturingFilterBaseDlgCatalog, "ValueKey", &display, 1);
   if (single->activity) single->activity->SetTitle(single->parameter ? single->parameter->GetName() : valueText);
   single->subActivity = new QARDlgCheckButton(single->editFrame, Prefixed(name, "ValueSubActivity").c_str());
-  if (single->subActivity) single->subActivity->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "ValueSubActivity"));
+  if (single->subActivity)
+    single->subActivity->SetTitle(QARMsgCatalog::BuildMessage(kDefeaturingFilterBaseDlgCatalog, "ValueSubActivity"));
   if (part_ && single->parameter)
     single->valueFrame = new QARQvoParamFrame(single->editFrame, Prefixed(name, "Value").c_str(), single->parameter,
                                               kSpinner, valueText);

@@ -13,9 +13,9 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtDefeaturingFilterWithRangeBaseDlg, QARPrtDefeaturi
 
 namespace {
 
-constexpr QARDlgStyle kFillStyle = 0x80000;
-constexpr const char* kCatalog = "QARPrtDefeaturingFilterWithRangeBaseDlg";
-constexpr unsigned kSpinnerNoLabel = 0x2 | 0x4;
+constexpr QARDlgStyle kRangeFilterFillStyle = 0x80000;
+constexpr const char* kDefeaturingFilterWithRangeBaseDlgCatalog = "QARPrtDefeaturingFilterWithRangeBaseDlg";
+constexpr unsigned kRangeSpinnerNoLabel = 0x2 | 0x4;
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void QARPrtDefeaturingFilterWithRangeBaseDlg::InternalBuildLayout() {
 
 void QARPrtDefeaturingFilterWithRangeBaseDlg::BuildAdvancedRange(const QARUnicodeString& name) {
   QARDlgFrame* advanced = GetAdvancedFrame();
-  if (advanced) CreateEditRangeFrame(name, advanced, kFillStyle);
+  if (advanced) CreateEditRangeFrame(name, advanced, kRangeFilterFillStyle);
 }
 
 void QARPrtDefeaturingFilterWithRangeBaseDlg::SetRangeParams(const QARUnicodeString& name,
@@ -67,7 +67,8 @@ QARDlgFrame* QARPrtDefeaturingFilterWithRangeBaseDlg::CreateEditRangeFrame(const
   const QARUnicodeString external = GetDefaultRangeExternalName();
   const bool isDefault = name.str() == "Default" || name == external;
   const std::string prefix = isDefault ? std::string() : name.str() + "_";
-  range->editFrame = new QARDlgFrame(parent, (prefix + "EditRangeFrame").c_str(), style ? style : kFillStyle);
+  range->editFrame =
+      new QARDlgFrame(parent, (prefix + "EditRangeFrame").c_str(), style ? style : kRangeFilterFillStyle);
   // A window the toolkit could not make leaves out what it would have held.
   if (!range->editFrame) return nullptr;
   const std::string keyName = name.str() == "Default" && !external.str().empty() ? external.str() : name.str();
@@ -77,8 +78,11 @@ QARDlgFrame* QARPrtDefeaturingFilterWithRangeBaseDlg::CreateEditRangeFrame(const
                    QARQvoParamFrame*& field) {
     check = new QARDlgCheckButton(range->editFrame, (prefix + which + "Activity").c_str());
     if (check)
-      check->SetTitle(parameter ? parameter->GetName() : QARMsgCatalog::BuildMessage(kCatalog, key, &display, 1));
-    field = new QARQvoParamFrame(range->editFrame, (prefix + which + "Value").c_str(), parameter, kSpinnerNoLabel, "");
+      check->SetTitle(parameter
+                          ? parameter->GetName()
+                          : QARMsgCatalog::BuildMessage(kDefeaturingFilterWithRangeBaseDlgCatalog, key, &display, 1));
+    field =
+        new QARQvoParamFrame(range->editFrame, (prefix + which + "Value").c_str(), parameter, kRangeSpinnerNoLabel, "");
     ListenTo(check);
   };
   bound("Minimum", "MinimumKey", range->minimum, range->minActivity, range->minFrame);

@@ -14,7 +14,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyDefeaturingFilterWithRangeBaseCmd, QARPrtMod
 
 namespace {
 
-constexpr int kSubActivityOn = 1;
+constexpr int kRangeSubActivityOn = 1;
 constexpr int kSubActivityOff = 3;
 const QARUnicodeString kDefault("Default");
 
@@ -84,7 +84,7 @@ bool QARPrtModifyDefeaturingFilterWithRangeBaseCmd::EditRangeAction(void*) {
       QARIQvoParm_var parameter;
       if (sub->_Kind == QARDefeaturingFilterWithRangeSingleValue &&
           SUCCEEDED(values->GetSingleValueParm(sub->_Name, parameter)) && parameter) {
-        parameter->SetUserAccessMode(sub->_SubActivity ? kSubActivityOn : kSubActivityOff);
+        parameter->SetUserAccessMode(sub->_SubActivity ? kRangeSubActivityOn : kSubActivityOff);
         JournalNamedValue("put_SubActivity", sub->_Name,
                           [on = sub->_SubActivity ? 1 : 0](QARICallTrac2* entry) { entry->SetIntegerArgument(3, on); });
         if (IsWidgetMode() && GetWidget()) GetWidget()->SetSingleValueCtlVisibility(sub->_Name, sub->_SubActivity == 0);

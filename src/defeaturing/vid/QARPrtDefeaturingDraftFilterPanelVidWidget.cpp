@@ -14,7 +14,7 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtDefeaturingDraftFilterPanelVidWidget, QARPullingD
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtDefeaturingDraftFilterPanelVidWidget";
+constexpr const char* kDefeaturingDraftFilterPanelVidWidgetCatalog = "QARPrtDefeaturingDraftFilterPanelVidWidget";
 const QARUnicodeString kMaxWallThickness("MaxWallThickness");
 
 QARGuiContextualMenuData MenuOf(std::initializer_list<const char*> items) {
@@ -58,14 +58,17 @@ void QARPrtDefeaturingDraftFilterPanelVidWidget::InitializeWidget() {
   QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::InitializeWidget();
   // The master panel's first initialisation comes before the command registered its values.
   if (GetFilterResourceFileName().str().empty()) return;
-  InitializeLabelWithNLS(directionLabel_, "PullingDirectionLabel", kCatalog);
-  InitializeLabelWithNLS(toleranceLabel_, "PullingDirectionToleranceLabel", kCatalog);
+  InitializeLabelWithNLS(directionLabel_, "PullingDirectionLabel", kDefeaturingDraftFilterPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(toleranceLabel_, "PullingDirectionToleranceLabel",
+                         kDefeaturingDraftFilterPanelVidWidgetCatalog);
   if (direction_) {
     direction_->SetFatherWidget(this);
     direction_->SetAutomaticAddInHSO(0);
     direction_->SetContextualMenu(QARGuiContextualMenuData());
-    direction_->SetFlagLabel(QARMsgCatalog::BuildMessage(kCatalog, "PullingDirectionLabel"));
-    direction_->SetTooltipShortHelp(QARMsgCatalog::BuildMessage(kCatalog, "PullingDirectionHelp"));
+    direction_->SetFlagLabel(
+        QARMsgCatalog::BuildMessage(kDefeaturingDraftFilterPanelVidWidgetCatalog, "PullingDirectionLabel"));
+    direction_->SetTooltipShortHelp(
+        QARMsgCatalog::BuildMessage(kDefeaturingDraftFilterPanelVidWidgetCatalog, "PullingDirectionHelp"));
     QARPrtVidEventSubscription::Subscribe(direction_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this,
                                           &W::OnPullingDirectionSelectorClick);
     AddAnalyseNotificationCB(direction_, QARZVNUISelectorRemoveNotification::ClassName(),
@@ -75,32 +78,40 @@ void QARPrtDefeaturingDraftFilterPanelVidWidget::InitializeWidget() {
   if (!wall) return;
   wall->activity = thinWall_;
   if (thinWall_) {
-    thinWall_->SetLabel(QARMsgCatalog::BuildMessage(kCatalog, "FilterOutThinWallDraftLabel"));
-    thinWall_->SetTooltipShortHelp(QARMsgCatalog::BuildMessage(kCatalog, "FilterOutThinWallDraftHelp"));
-    thinWall_->SetTooltipLongHelp(QARMsgCatalog::BuildMessage(kCatalog, "FilterOutThinWallDraftLongHelp"));
+    thinWall_->SetLabel(
+        QARMsgCatalog::BuildMessage(kDefeaturingDraftFilterPanelVidWidgetCatalog, "FilterOutThinWallDraftLabel"));
+    thinWall_->SetTooltipShortHelp(
+        QARMsgCatalog::BuildMessage(kDefeaturingDraftFilterPanelVidWidgetCatalog, "FilterOutThinWallDraftHelp"));
+    thinWall_->SetTooltipLongHelp(
+        QARMsgCatalog::BuildMessage(kDefeaturingDraftFilterPanelVidWidgetCatalog, "FilterOutThinWallDraftLongHelp"));
     QARPrtVidEventSubscription::Subscribe(thinWall_, QARVidCtlButton::CheckStateChanged(), this,
                                           &W::OnFilterOutWallDraftClick);
   }
   wall->subActivity = autoThickness_;
   if (autoThickness_) {
-    autoThickness_->SetLabel(QARMsgCatalog::BuildMessage(kCatalog, "AutoMaxThicknessLabel"));
-    autoThickness_->SetTooltipShortHelp(QARMsgCatalog::BuildMessage(kCatalog, "AutoMaxThicknessHelp"));
+    autoThickness_->SetLabel(
+        QARMsgCatalog::BuildMessage(kDefeaturingDraftFilterPanelVidWidgetCatalog, "AutoMaxThicknessLabel"));
+    autoThickness_->SetTooltipShortHelp(
+        QARMsgCatalog::BuildMessage(kDefeaturingDraftFilterPanelVidWidgetCatalog, "AutoMaxThicknessHelp"));
     QARPrtVidEventSubscription::Subscribe(autoThickness_, QARVidCtlButton::CheckStateChanged(), this,
                                           &W::OnAutoMaxThicknessClick);
   }
-  InitializeLabelWithNLS(thicknessLabel_, "MaxThicknessLabel", kCatalog);
+  InitializeLabelWithNLS(thicknessLabel_, "MaxThicknessLabel", kDefeaturingDraftFilterPanelVidWidgetCatalog);
   if (wall->parameter && thicknessFrame_) {
-    thicknessFrame_->SetTooltipShortHelp(QARMsgCatalog::BuildMessage(kCatalog, "MaxThicknessSpinnerHelp"));
+    thicknessFrame_->SetTooltipShortHelp(
+        QARMsgCatalog::BuildMessage(kDefeaturingDraftFilterPanelVidWidgetCatalog, "MaxThicknessSpinnerHelp"));
     // The style's frame holds the parameter's editor, named as the value.
     QARVidCtl* editor = thicknessFrame_;
     InitializeVidFrameParameter(this, wall->parameter.get(), &editor, "WallMaxThicknessVal", QARQvo::QARQvoNoLabel);
     wall->valueFrame = editor;
   }
-  if (advanced_) advanced_->SetLabel(QARMsgCatalog::BuildMessage(kCatalog, "AdvancedLabel"));
+  if (advanced_)
+    advanced_->SetLabel(QARMsgCatalog::BuildMessage(kDefeaturingDraftFilterPanelVidWidgetCatalog, "AdvancedLabel"));
   if (const QARIPrtDefeaturingDraftSpecificFilter_var draft{GetFilter().get()}) {
     QARIQvoParm_var tolerance;
     if (SUCCEEDED(draft->GetDirectionToleranceParm(tolerance)) && tolerance && toleranceFrame_) {
-      toleranceFrame_->SetTooltipShortHelp(QARMsgCatalog::BuildMessage(kCatalog, "PullingDirectionToleranceHelp"));
+      toleranceFrame_->SetTooltipShortHelp(
+          QARMsgCatalog::BuildMessage(kDefeaturingDraftFilterPanelVidWidgetCatalog, "PullingDirectionToleranceHelp"));
       InitializeVidFrameParameter(this, tolerance.get(), toleranceFrame_, "PullingDirTolerance", QARQvo::QARQvoNoLabel);
     }
     QARISpecObject_var direction;

@@ -11,7 +11,7 @@ QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtDefeaturingFilterBasePanelVidWidget)
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtDefeaturingFilterBasePanelVidWidget";
+constexpr const char* kDefeaturingFilterBasePanelVidWidgetCatalog = "QARPrtDefeaturingFilterBasePanelVidWidget";
 constexpr const char* kRepository = "VelmorVid";
 constexpr int kOldestRecordLevel = 7;
 
@@ -108,7 +108,8 @@ void QARPrtDefeaturingFilterBasePanelVidWidget::SendNotif(QARNotification* notif
 }
 
 void QARPrtDefeaturingFilterBasePanelVidWidget::InitializeWidget() {
-  if (more_) more_->SetLabel(QARMsgCatalog::BuildMessage(kCatalog, "MoreExpanderTitle"));
+  if (more_)
+    more_->SetLabel(QARMsgCatalog::BuildMessage(kDefeaturingFilterBasePanelVidWidgetCatalog, "MoreExpanderTitle"));
 }
 
 void QARPrtDefeaturingFilterBasePanelVidWidget::InitializeMoreExpander() {

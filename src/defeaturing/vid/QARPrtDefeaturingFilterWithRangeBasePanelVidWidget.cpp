@@ -11,7 +11,8 @@ QAR_PRT_VID_IMPLEMENT_WIDGET_ON(QARPrtDefeaturingFilterWithRangeBasePanelVidWidg
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtDefeaturingFilterWithRangeBasePanelVidWidget";
+constexpr const char* kDefeaturingFilterWithRangeBasePanelVidWidgetCatalog =
+    "QARPrtDefeaturingFilterWithRangeBasePanelVidWidget";
 const QARUnicodeString kDefault("Default");
 
 }  // namespace
@@ -153,11 +154,14 @@ bool QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::LabelRange(Records::Ran
                           {"MaximumKey", "MaximumActivityShortHelp", "MaximumActivityLongHelp", range.maximum, maxCheck,
                            maxFrame, maxFrameName, range.maxActivity, range.maxFrame}};
   for (const Bound& bound : bounds) {
-    const QARUnicodeString label = QARMsgCatalog::BuildMessage(kCatalog, bound.key, &display, 1);
+    const QARUnicodeString label =
+        QARMsgCatalog::BuildMessage(kDefeaturingFilterWithRangeBasePanelVidWidgetCatalog, bound.key, &display, 1);
     bound.recordCheck = bound.check;
     bound.check->SetLabel(bound.parameter ? bound.parameter->GetName() : label);
-    bound.check->SetTooltipShortHelp(QARMsgCatalog::BuildMessage(kCatalog, bound.shortHelp));
-    bound.check->SetTooltipLongHelp(QARMsgCatalog::BuildMessage(kCatalog, bound.longHelp));
+    bound.check->SetTooltipShortHelp(
+        QARMsgCatalog::BuildMessage(kDefeaturingFilterWithRangeBasePanelVidWidgetCatalog, bound.shortHelp));
+    bound.check->SetTooltipLongHelp(
+        QARMsgCatalog::BuildMessage(kDefeaturingFilterWithRangeBasePanelVidWidgetCatalog, bound.longHelp));
     if (!bound.parameter && !bindWithoutParameters) return false;
     bound.frame->SetTooltipLongHelp(label);
     InitializeVidFrameParameter(this, bound.parameter.get(), bound.frame, bound.frameName, QARQvo::QARQvoNoLabel);

@@ -23,11 +23,11 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtDefeaturingPanelVidWidget, QARPrtEditFilterEvent)
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtDefeaturingPanelVidWidget";
+constexpr const char* kDefeaturingPanelVidWidgetCatalog = "QARPrtDefeaturingPanelVidWidget";
 constexpr const char* kFiltersProperty = "Filters_Prop";
 constexpr int kVolumeContext = 4;
 
-QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kDefeaturingPanelVidWidgetCatalog, key); }
 
 QARGuiContextualMenuData MenuOf(std::initializer_list<const char*> items) {
   QARGuiContextualMenuData menu;
@@ -88,10 +88,10 @@ void QARPrtDefeaturingPanelVidWidget::InitializeIndustryFrame() {
   for (QARVidWidget* control : {static_cast<QARVidWidget*>(industryLabel_), static_cast<QARVidWidget*>(industry_),
                                 static_cast<QARVidWidget*>(autoDetect_)})
     control->SetVisibleFlag(1);
-  InitializeLabelWithNLS(industryLabel_, "IndustryContextLabel", kCatalog);
+  InitializeLabelWithNLS(industryLabel_, "IndustryContextLabel", kDefeaturingPanelVidWidgetCatalog);
   QARListValQARString keys;
   for (const char* key : {"Default", "Casted", "PowerTrain"}) keys.Append(key);
-  InitializeComboWithNLS(industry_, keys, kCatalog);
+  InitializeComboWithNLS(industry_, keys, kDefeaturingPanelVidWidgetCatalog);
   industry_->SetSelectedIndex(0);
   industry_->SetTooltipShortHelp(Text("IndustryContextHelp"));
   autoDetect_->SetTooltipShortHelp(Text("AutoDetectTooltip"));
@@ -101,7 +101,7 @@ void QARPrtDefeaturingPanelVidWidget::InitializeSupportFrame() {
   if (!volume_ || !volumeLabel_) return;
   volumeLabel_->SetVisibleFlag(1);
   volume_->SetVisibleFlag(1);
-  InitializeLabelWithNLS(volumeLabel_, "VolumeLabel", kCatalog);
+  InitializeLabelWithNLS(volumeLabel_, "VolumeLabel", kDefeaturingPanelVidWidgetCatalog);
   volume_->SetFatherWidget(this);
   volume_->SetContextualMenu(QARGuiContextualMenuData());
   if (prt_ui_modification != 0) volume_->SetFlagLabel(Text("VolumeSelFlag"));
@@ -114,7 +114,7 @@ void QARPrtDefeaturingPanelVidWidget::InitializeTableFrame() {
   if (!filterCombo_ || !filterLabel_ || !table_ || !addFilter_) return;
   filterCombo_->SetTooltipShortHelp(Text("FilterComboTooltip"));
   addFilter_->SetTooltipShortHelp(Text("AddFilterTooltip"));
-  InitializeLabelWithNLS(filterLabel_, "FilterLabel", kCatalog);
+  InitializeLabelWithNLS(filterLabel_, "FilterLabel", kDefeaturingPanelVidWidgetCatalog);
   table_->SetFatherWidget(this);
   table_->SetWidgetListSize(QARMathPoint2Df{150.0F, 150.0F});
   table_->AddColumnForSelector(Text("Key_ActivatedFilters"), kFiltersProperty, 150);

@@ -11,13 +11,13 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftEditCommand, QARPrtEditCom, TypeOfClass_Imple
 
 namespace {
 
-constexpr int kFunctionalContext = 5;
+constexpr int kEditFunctionalContext = 5;
 
 // The definition command, not created here, given the draft. Outside the functional context a
 // draft on both sides keeps the classic panel.
 QARPrtDraftModifyCom* DefinitionFor(const QARISpecObject_var& feature, int draftType, int contextCode) {
   static const QARString functional("Functional");
-  const bool inFunctional = contextCode == kFunctionalContext;
+  const bool inFunctional = contextCode == kEditFunctionalContext;
   const QARString* context = inFunctional ? &functional : nullptr;
   const bool widget = IsVidDisplayRequired() && (inFunctional || draftType != QARPrtDraftModifyCom::kBothSides);
   QARPrtDraftModifyCom* definition = nullptr;

@@ -15,11 +15,11 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftPanel, QARPrtDraftBothSidesPanel, TypeOfClass_Implementation, "QARNull")
 
 namespace {
-constexpr QARDlgStyle kPanelStyle = 0x4040100;
+constexpr QARDlgStyle kDraftPanelStyle = 0x4040100;
 }
 
 QARPrtDraftPanel::QARPrtDraftPanel(const QARString& name, int draftType, int contextCode)
-    : QARPrtDraftBothSidesPanel(name, 0, kPanelStyle, 1, contextCode), draftType_(draftType) {}
+    : QARPrtDraftBothSidesPanel(name, 0, kDraftPanelStyle, 1, contextCode), draftType_(draftType) {}
 
 QARPrtDraftPanel::~QARPrtDraftPanel() = default;
 

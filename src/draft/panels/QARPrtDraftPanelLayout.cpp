@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr unsigned kAngleEditorStyle = 0x3;  // with spinner, without label
-constexpr int kRowKind = QARDlgCenter;       // the kind a row's controls are attached with
+constexpr unsigned kDraftAngleEditorStyle = 0x3;  // with spinner, without label
+constexpr int kRowKind = QARDlgCenter;            // the kind a row's controls are attached with
 
 QARDlgLabel* NewLabel(QARDialog* parent, const char* name) {
   return parent ? new QARDlgLabel(parent, name, 0x100000) : nullptr;
@@ -134,7 +134,7 @@ void QARPrtDraftPanel::BuildTypeRadios() {
 void QARPrtDraftPanel::BuildAngleEditor() {
   const QARIQvoParm_var angle = draft_ ? draft_->GetAngleParameter(1) : QARIQvoParm_var();
   if (angle && !side1_.angleEditor)
-    side1_.angleEditor = new QARQvoParamFrame(frameMain1_, "Angle", angle, kAngleEditorStyle, QARUnicodeString());
+    side1_.angleEditor = new QARQvoParamFrame(frameMain1_, "Angle", angle, kDraftAngleEditorStyle, QARUnicodeString());
 }
 
 void QARPrtDraftPanel::BuildNeutralFrame(QARDlgFrame* main) {

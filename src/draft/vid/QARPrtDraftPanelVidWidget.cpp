@@ -2,6 +2,7 @@
 // editor, the option combos and the "More" preference. The element fields are in the Fields file.
 #include "draft/vid/QARPrtDraftPanelVidWidget.h"
 
+#include "draft/vid/DraftPanelVidWidgetCatalog.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -43,7 +44,6 @@ namespace {
 
 using Widget = QARPrtDraftPanelVidWidget;
 
-const char* const kCatalog = "QARPrtDraftPanelVidWidget";
 const char* const kMoreKey = "Draft_MoreExp";
 
 using Finder = QARPrtVidChildSpec::Finder;
@@ -161,17 +161,18 @@ void QARPrtDraftPanelVidWidget::InitializeAngle() {
   if (!QARIPrtDraft_var(feature_) || !draft || !frame) return;
   QARIQvoParm_var angle = draft->GetAngleParameter(1);
   InitializeVidFrameParameter(this, angle.get(), frame, "AngleCtrlEditor", QARQvo::QARQvoNoLabel);
-  InitializeLabelWithNLS(Get<QARVidGPLabel>(DraftAngleLabel), "DraftAngle", kCatalog);
+  InitializeLabelWithNLS(Get<QARVidGPLabel>(DraftAngleLabel), "DraftAngle", kDraftPanelVidWidgetCatalog);
 }
 
 void QARPrtDraftPanelVidWidget::InitializeOptions() {
-  InitializeCheckBoxLabelWithNLS(Get<QARVidCtlCheckBox>(SelectionByNeutralCheckBox), "SelectionByNeutral", kCatalog);
-  InitializeLabelWithNLS(Get<QARVidGPLabel>(PartingComboLabel), "PartingOptions", kCatalog);
-  InitializeLabelWithNLS(Get<QARVidGPLabel>(AddRemoveOptionLabel), "AddRemoveOptions", kCatalog);
+  InitializeCheckBoxLabelWithNLS(Get<QARVidCtlCheckBox>(SelectionByNeutralCheckBox), "SelectionByNeutral",
+                                 kDraftPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(Get<QARVidGPLabel>(PartingComboLabel), "PartingOptions", kDraftPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(Get<QARVidGPLabel>(AddRemoveOptionLabel), "AddRemoveOptions", kDraftPanelVidWidgetCatalog);
   Fill(ComboAddRemoveOption, {"MaterialNeutralOption", "MaterialAddOption", "MaterialRemoveOption"});
   if (auto* button = Get<QARVidCtlButton>(DisplayOnlyParentsBtn))
-    button->SetLabel(QARMsgCatalog::BuildMessage(kCatalog, "DisplayOnlyParents"));
-  InitializeLabelWithNLS(Get<QARVidGPLabel>(LabelComboDraftForm), "DraftForm", kCatalog);
+    button->SetLabel(QARMsgCatalog::BuildMessage(kDraftPanelVidWidgetCatalog, "DisplayOnlyParents"));
+  InitializeLabelWithNLS(Get<QARVidGPLabel>(LabelComboDraftForm), "DraftForm", kDraftPanelVidWidgetCatalog);
   Fill(ComboDraftForm, {"DraftFormCone", "DraftFormSquare"});
 }
 
@@ -205,7 +206,7 @@ void QARPrtDraftPanelVidWidget::Select(Child combo, int index) {
 void QARPrtDraftPanelVidWidget::Fill(Child combo, std::initializer_list<const char*> keys) {
   QARListValQARString list;
   for (const char* key : keys) list.Append(key);
-  InitializeComboWithNLS(Get<QARVidCtlBaseCombo>(combo), list, kCatalog);
+  InitializeComboWithNLS(Get<QARVidCtlBaseCombo>(combo), list, kDraftPanelVidWidgetCatalog);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The element fields of the draft widget panel: their set-up, their contextual menus by state,
 // what the command shows in them, their focus and the selector events they raise.
+#include "draft/vid/DraftPanelVidWidgetCatalog.h"
 #include "draft/vid/QARPrtDraftPanelVidWidget.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/vid/MultiSelectorListEvents.h"
@@ -14,11 +15,10 @@ namespace {
 using Widget = QARPrtDraftPanelVidWidget;
 using Menu = QARGuiContextualMenuData;
 
-const char* const kCatalog = "QARPrtDraftPanelVidWidget";
 const char* const kWireframe = kWireframeCategory;
 const char* const kOperations = kOperationsCategory;
 
-QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kDraftPanelVidWidgetCatalog, key); }
 
 const Menu kRemove("", "QARZVNRemoveMenu");
 const Menu kRemoveUnused("", "QARZVNRemoveUnusedCtxFeatsMenu");
@@ -89,28 +89,28 @@ void setUpSingle(QARKstVidSelector* selector, Widget* widget, const char* key) {
 void QARPrtDraftPanelVidWidget::InitializeFields() {
   if (auto* faces = Get<QARKstVidMultiSelector>(FaceToDraftSelectorSyp)) {
     setUpList(faces, this, "ColumnFacesToDraftTitle", "FaceToDraft", 1, true);
-    InitializeLabelWithNLS(Get<QARVidGPLabel>(FaceToDraftLabel), "FaceToDraft", kCatalog);
+    InitializeLabelWithNLS(Get<QARVidGPLabel>(FaceToDraftLabel), "FaceToDraft", kDraftPanelVidWidgetCatalog);
   }
   if (auto* neutral = Get<QARKstVidMultiSelector>(NeutralSelector)) {
     setUpList(neutral, this, "ColumnNeutralsTitle", "NeutralElement", 1, false);
-    InitializeLabelWithNLS(Get<QARVidGPLabel>(NeutralLabel), "NeutralElement", kCatalog);
+    InitializeLabelWithNLS(Get<QARVidGPLabel>(NeutralLabel), "NeutralElement", kDraftPanelVidWidgetCatalog);
   }
   if (auto* pullDir = Get<QARKstVidSelector>(PullDirSelector)) {
     setUpSingle(pullDir, this, "PullDir");
-    InitializeLabelWithNLS(Get<QARVidGPLabel>(PullDirLabel), "PullDir", kCatalog);
+    InitializeLabelWithNLS(Get<QARVidGPLabel>(PullDirLabel), "PullDir", kDraftPanelVidWidgetCatalog);
   }
   if (auto* points = Get<QARKstVidMultiSelector>(PointsSelectorSyp)) {
     setUpList(points, this, "ColumnPointsTitle", "Points", 0, false);
-    InitializeLabelWithNLS(Get<QARVidGPLabel>(PointsLabel), "Points", kCatalog);
+    InitializeLabelWithNLS(Get<QARVidGPLabel>(PointsLabel), "Points", kDraftPanelVidWidgetCatalog);
   }
   if (auto* limiting = Get<QARKstVidMultiSelector>(LimitingSelector)) {
     setUpList(limiting, this, "ColumnLimitingsTitle", "Limiting", 1, false);
-    InitializeLabelWithNLS(Get<QARVidGPLabel>(LimitingElement), "Limiting", kCatalog);
+    InitializeLabelWithNLS(Get<QARVidGPLabel>(LimitingElement), "Limiting", kDraftPanelVidWidgetCatalog);
     limiting->SetContextualMenu(limitingMenu(false));
   }
   if (auto* parting = Get<QARKstVidSelector>(PartingSelector)) {
     setUpSingle(parting, this, "Parting");
-    InitializeLabelWithNLS(Get<QARVidGPLabel>(PartingElementLabel), "Parting", kCatalog);
+    InitializeLabelWithNLS(Get<QARVidGPLabel>(PartingElementLabel), "Parting", kDraftPanelVidWidgetCatalog);
   }
 }
 
@@ -325,7 +325,7 @@ void QARPrtDraftPanelVidWidget::ManageReferenceElementField(unsigned char show) 
   QARVidWidget* spacer = children_[Spacer_Ref];
   if (!label || !selector || !spacer) return;
   if (show) {
-    InitializeLabelWithNLS(label, "ReferenceElement", kCatalog);
+    InitializeLabelWithNLS(label, "ReferenceElement", kDraftPanelVidWidgetCatalog);
     selector->SetFlagLabel(message("ReferenceElement"));
     selector->SetIndicatorVisibility(1);
   }

@@ -4,6 +4,7 @@
 #include "fillet/commands/DressUpValuesWidgetEvents.h"
 #include "fillet/commands/QARPrtModifySetBackCom.h"
 #include "fillet/panels/QARPrtSetBackPanel.h"
+#include "fillet/vid/DressUpValuesPanelVidWidgetCatalog.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVid.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVidWidget.h"
 #include "notifications/QARPrtNotifications.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-const char* const kCatalog = "QARPrtDressUpValuesPanelVidWidget";
-
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString Message(const char* key) {
+  return QARMsgCatalog::BuildMessage(kDressUpValuesPanelVidWidgetCatalog, key, nullptr, 0, "");
+}
 
 }  // namespace
 

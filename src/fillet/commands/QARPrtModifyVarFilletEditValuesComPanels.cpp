@@ -5,6 +5,7 @@
 #include "fillet/commands/DressUpValuesWidgetEvents.h"
 #include "fillet/commands/QARPrtModifyVarFilletEditValuesCom.h"
 #include "fillet/panels/QARPrtCreateVarFilletEditValuesPanel.h"
+#include "fillet/vid/DressUpValuesPanelVidWidgetCatalog.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVid.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVidWidget.h"
 #include "framework/vid/CommandWidgetDialog.h"
@@ -15,12 +16,13 @@
 
 namespace {
 
-const char* const kCatalog = "QARPrtDressUpValuesPanelVidWidget";
 constexpr int kPointValues = 1;
 constexpr int kNoOwner = 1;
 constexpr int kChordalLength = 1;
 
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString ValuesPanelMessage(const char* key) {
+  return QARMsgCatalog::BuildMessage(kDressUpValuesPanelVidWidgetCatalog, key, nullptr, 0, "");
+}
 
 }  // namespace
 
@@ -53,12 +55,13 @@ void QARPrtModifyVarFilletEditValuesCom::BuildVidPanel() {
   const bool chordal = edge && edge->GetChordal() == kChordalLength;
   const QARIAlias_var alias(fillet_);
   vidPanel_->SetFeature(fillet_);
-  vidPanel_->SetDressUpPanelTitle(QARUnicodeString(Message(chordal ? "Key_Filletlength" : "Key_FilletRadius").str() +
-                                                   " < " + (alias ? alias->GetAlias().str() : std::string())));
+  vidPanel_->SetDressUpPanelTitle(
+      QARUnicodeString(ValuesPanelMessage(chordal ? "Key_Filletlength" : "Key_FilletRadius").str() + " < " +
+                       (alias ? alias->GetAlias().str() : std::string())));
   QARListValQARUnicodeString titles;
   for (const char* key :
        {"Key_FilletCol_1", "Key_FilletCol_2", chordal ? "Key_FilletColLength_3" : "Key_FilletColRadius_3"})
-    titles.Append(Message(key));
+    titles.Append(ValuesPanelMessage(key));
   vidPanel_->SetDressUpPanelColumnTitle(titles);
   vidPanel_->InitializeWithOkCancel();
   vidPanel_->SetVisibleFlag(1);

@@ -13,16 +13,16 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateTriFilletPanel, QARPrtCreateFilletPanel, TypeOfClass_Implementation, "QARNull")
 
 namespace {
-constexpr QARDlgStyle kPanelStyle = 0x4040000;
-constexpr QARDlgStyle kDefaultButton = 1024;
+constexpr QARDlgStyle kTriFilletPanelStyle = 0x4040000;
+constexpr QARDlgStyle kTriFilletDefaultButton = 1024;
 }  // namespace
 
 QARPrtCreateTriFilletPanel::QARPrtCreateTriFilletPanel(const QARString& name, const QARString& context)
-    : QARPrtCreateFilletPanel(name, kPanelStyle, HasMoreFor(context), context == "Functional" ? 1 : 0) {
+    : QARPrtCreateFilletPanel(name, kTriFilletPanelStyle, HasMoreFor(context), context == "Functional" ? 1 : 0) {
   mainFrame_ = GetMainFrame();
   SetContext(ContextCodeOf(context));
   SetTitle(Text("PanelTriFilletTitle", "Tritangent Fillet Definition"));
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(kTriFilletDefaultButton);
 }
 
 QARPrtCreateTriFilletPanel::~QARPrtCreateTriFilletPanel() {

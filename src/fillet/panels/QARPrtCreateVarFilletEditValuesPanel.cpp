@@ -11,7 +11,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateVarFilletEditValuesPanel, QARPrtDialog, Type
 
 namespace {
 
-constexpr QARDlgStyle kPanelStyle = 0x40000;
+constexpr QARDlgStyle kEditValuesPanelStyle = 0x40000;
 constexpr int kReferredPointKind = 2;
 
 const QARPrtValuesTablePanel::Table kPointsTable = {"LabCurrentPoint",
@@ -26,7 +26,7 @@ const QARPrtValuesTablePanel::Table kPointsTable = {"LabCurrentPoint",
 
 QARPrtCreateVarFilletEditValuesPanel::QARPrtCreateVarFilletEditValuesPanel(const QARString& name, int withMore,
                                                                            const QARISpecObject_var& fillet)
-    : QARPrtValuesTablePanel(name, kPanelStyle, withMore, kPointsTable), fillet_(fillet) {
+    : QARPrtValuesTablePanel(name, kEditValuesPanelStyle, withMore, kPointsTable), fillet_(fillet) {
   SetTitle(Text("FilletValues", "Fillet values"));
 }
 

@@ -25,8 +25,8 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateVarFilletPanel, QARPrtCreateFilletPanel, Typ
 
 namespace {
 
-constexpr QARDlgStyle kPanelStyle = 0x4040100;
-constexpr QARDlgStyle kDefaultButton = 1024;
+constexpr QARDlgStyle kVarFilletPanelStyle = 0x4040100;
+constexpr QARDlgStyle kVarFilletDefaultButton = 1024;
 constexpr int kHidden = 4;
 
 QARString PlainContext(const QARString& context) {
@@ -58,12 +58,12 @@ constexpr LineText kPropagationTexts[] = {{"PanelVarFilletTangency", "Tangency"}
 }  // namespace
 
 QARPrtCreateVarFilletPanel::QARPrtCreateVarFilletPanel(const QARString& name, const QARString& context, int mode)
-    : QARPrtCreateFilletPanel(name, kPanelStyle, HasMoreFor(PlainContext(context)),
+    : QARPrtCreateFilletPanel(name, kVarFilletPanelStyle, HasMoreFor(PlainContext(context)),
                               PlainContext(context) == "Functional" ? 1 : 0),
       mode_(mode) {
   mainFrame_ = GetMainFrame();
   if (!context.IsNull()) SetContext(ContextCodeOf(PlainContext(context)));
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(kVarFilletDefaultButton);
 }
 
 QARPrtCreateVarFilletPanel::~QARPrtCreateVarFilletPanel() = default;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
+constexpr unsigned kSetBackEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 
 const QARPrtValuesTablePanel::Table kCornersTable = {"LabCurrentCorner",
                                                      "SelCurrentCorner",
@@ -128,7 +128,7 @@ void QARPrtSetBackPanel::BuildSpinners() {
     if (QARIParmManipulator_var manipulator = distance->GetManipulator())
       manipulator->SetRange(0.0, QARParmLimitIncluded, 0.0, QARParmNoLimit);
     const std::string label = Text("SetBack", "SetBack").str() + std::to_string(i) + Text("Colon", ":").str();
-    auto* editor = new QARQvoParamFrame(frame, "", distance, kEditorStyle, "");
+    auto* editor = new QARQvoParamFrame(frame, "", distance, kSetBackEditorStyle, "");
     auto* name = new QARDlgLabel(frame, label.c_str());
     name->SetTitle(QARUnicodeString(label));
     frame->SetHorizontalAttachment(i - 1, QARDlgCenter, {name, editor});

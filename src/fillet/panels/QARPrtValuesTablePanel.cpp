@@ -13,7 +13,7 @@
 namespace {
 
 constexpr QARDlgStyle kDefaultButton = 1024;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
+constexpr unsigned kValuesTableEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 constexpr int kColumns = 3;
 constexpr int kVisibleLines = 12;
 constexpr int kNumberColumn = 0;
@@ -177,7 +177,8 @@ void QARPrtValuesTablePanel::SetSelectRowInList(int row) {
 
 void QARPrtValuesTablePanel::MakeValueEditor() {
   if (!currentParameter_ || !currentFrame_) return;
-  valueEditor_ = new QARQvoParamFrame(currentFrame_, "SpinCurrentValue", currentParameter_, kEditorStyle, "");
+  valueEditor_ =
+      new QARQvoParamFrame(currentFrame_, "SpinCurrentValue", currentParameter_, kValuesTableEditorStyle, "");
   if (valueEditor_) valueEditor_->SetVisibility(QARDlgShow);
 }
 

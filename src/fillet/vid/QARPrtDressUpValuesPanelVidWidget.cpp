@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fillet/services/BlendCornerServices.h"
+#include "fillet/vid/DressUpValuesPanelVidWidgetCatalog.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -23,9 +24,8 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtDressUpValuesPanelVidWidget, QARPrtDressUpValuesO
 
 namespace {
 
-using Widget = QARPrtDressUpValuesPanelVidWidget;
+using ValuesWidget = QARPrtDressUpValuesPanelVidWidget;
 
-const char* const kCatalog = "QARPrtDressUpValuesPanelVidWidget";
 const char* const kObjectColumn = "Geometric_Object";
 const char* const kValueColumn = "Value_Object";
 constexpr int kPointValues = 1;
@@ -42,12 +42,14 @@ void MoveCurrentRowMark(QARKstVidGenericTable* table) {
 }
 constexpr int kElementVariation = 2;
 // The table shows a header line and at most ten rows; more rows scroll.
-constexpr float kListWidth = 280;
+constexpr float kValuesListWidth = 280;
 constexpr float kRowHeight = 23;
 constexpr int kVisibleRows = 10;
-constexpr int kPlainTextOpacity = 255;
+constexpr int kValuesPlainTextOpacity = 255;
 
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString Message(const char* key) {
+  return QARMsgCatalog::BuildMessage(kDressUpValuesPanelVidWidgetCatalog, key, nullptr, 0, "");
+}
 
 QARUnicodeString AliasOf(const QARISpecObject_var& object) {
   const QARIAlias_var alias(object);
@@ -66,7 +68,8 @@ QARPrtDressUpValuesPanelVidWidget::QARPrtDressUpValuesPanelVidWidget(QARCommand*
   Init();
   SetTemplateName("Default");
   SetCustomStyle("QARPrtDressUpValuesPanelVidWidget.sypstyle", "Default", "");
-  AddAnalyseNotificationCB(nullptr, QARPrtReframeOnBlendNotification::ClassName(), &Widget::ReframeOnGeometry, nullptr);
+  AddAnalyseNotificationCB(nullptr, QARPrtReframeOnBlendNotification::ClassName(), &ValuesWidget::ReframeOnGeometry,
+                           nullptr);
 }
 
 QARPrtDressUpValuesPanelVidWidget::QARPrtDressUpValuesPanelVidWidget() {
@@ -89,9 +92,9 @@ void QARPrtDressUpValuesPanelVidWidget::Init() {
   father_ = nullptr;
 }
 
-void QARPrtDressUpValuesPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<Widget>& builder) {
-  builder.EventHandler<&Widget::OnClickApplytToAllButton>("OnClickApplytToAllButton");
-  builder.EventHandler<&Widget::OnClickApplytToSelectedButton>("OnClickApplytToSelectedButton");
+void QARPrtDressUpValuesPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<ValuesWidget>& builder) {
+  builder.EventHandler<&ValuesWidget::OnClickApplytToAllButton>("OnClickApplytToAllButton");
+  builder.EventHandler<&ValuesWidget::OnClickApplytToSelectedButton>("OnClickApplytToSelectedButton");
 }
 
 void QARPrtDressUpValuesPanelVidWidget::TemplateDataUpdated() {
@@ -167,7 +170,7 @@ void QARPrtDressUpValuesPanelVidWidget::InitializeDressUpValuesList() {
   const int count = rows.count;
   const bool labelled = tableKind_ == kSetBacks && rows.labels.Size() == count;
   table_->SetWidgetListSize(
-      QARMathPoint2Df{kListWidth, static_cast<float>(std::min(count, kVisibleRows) + 1) * kRowHeight});
+      QARMathPoint2Df{kValuesListWidth, static_cast<float>(std::min(count, kVisibleRows) + 1) * kRowHeight});
   // Apply to selected works on several rows.
   table_->SetAllowMultiSelection(1);
   table_->AddAutoIndexColumn(title(1), 30);  // "Auto_Index"
@@ -184,7 +187,7 @@ void QARPrtDressUpValuesPanelVidWidget::InitializeDressUpValuesList() {
       selector->SetButtonVisibility(0);
       if (tableKind_ == kPointValues && rows.objects.IsValidPosition(i)) selector->AddElement(rows.objects[i].get());
       if (tableKind_ == kSetBacks) {
-        selector->SetSelectorTextOpacity(kPlainTextOpacity);
+        selector->SetSelectorTextOpacity(kValuesPlainTextOpacity);
         selector->SetText(labelled ? rows.labels[i] : QARUnicodeString(), 0, 0);
       }
     }
@@ -214,9 +217,9 @@ void QARPrtDressUpValuesPanelVidWidget::AddEventHandlers() {
   for (const QARSYPEvent* event : {QARKstVidGenericTable::QARKstVidGenericTableClickInselector(),
                                    QARKstVidGenericTable::QARKstVidGenericTableClickInSpinner(),
                                    QARKstVidGenericTable::QARKstVidGenericTableClickInVidLabel()})
-    QARPrtVidEventSubscription::Subscribe(table_, event, this, &Widget::OnClickInSelectorOrSpinnerOrLabel);
+    QARPrtVidEventSubscription::Subscribe(table_, event, this, &ValuesWidget::OnClickInSelectorOrSpinnerOrLabel);
   QARPrtVidEventSubscription::Subscribe(table_, QARKstVidGenericTable::QARKstVidGenericTableMultiSelection(), this,
-                                        &Widget::OnMultiSelectRow);
+                                        &ValuesWidget::OnMultiSelectRow);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // parameters and the events the command hears.
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 
+#include "fillet/vid/EdgeFilletPanelVidWidgetCatalog.h"
 #include "fillet/vid/FilletNoSelectionText.h"
 #include "framework/vid/CheckButtonState.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
@@ -48,17 +49,18 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtEdgeFilletPanelVidWidget, QARPrtVidEdgeFilletG1Ri
 namespace {
 
 using Widget = QARPrtEdgeFilletPanelVidWidget;
-const char* const kCatalog = "QARPrtEdgeFilletPanelVidWidget";
 const char* const kOptionsKey = "Fillet_E_OptionsExp";
 constexpr double kDefaultRadius = 5.0;
 constexpr int kVariable = 1;
 constexpr int kConstant = 0;
 constexpr int kNValues = 2;
 
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString EdgeFilletMessage(const char* key) {
+  return QARMsgCatalog::BuildMessage(kEdgeFilletPanelVidWidgetCatalog, key, nullptr, 0, "");
+}
 
 void SetTooltip(QARVidWidget* control, const char* key) {
-  if (control) control->SetTooltipLongHelp(Message(key));
+  if (control) control->SetTooltipLongHelp(EdgeFilletMessage(key));
 }
 
 void SetShown(QARVidWidget* control, bool shown) {
@@ -285,13 +287,13 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeRadiusFrame() {
   if (!radiusLabel_ || !radiusControl_ || !chordalButton_ || !radiusButton_ || !controlTypeLabel_ ||
       !radiusVarButton_ || !chordalVarButton_)
     return;
-  InitializeLabelWithNLS(radiusLabel_, "Key_RadiusParm", kCatalog);
-  InitializeLabelWithNLS(chordalLabel_, "Key_ChordalParm", kCatalog);
-  InitializeLabelWithNLS(controlTypeLabel_, "Key_ControlType", kCatalog);
-  InitializeLabelWithNLS(currentRadiusLabel_, "Key_VarRadius", kCatalog);
-  InitializeLabelWithNLS(nValuesRadiusLabel_, "Key_VarRadius", kCatalog);
-  InitializeLabelWithNLS(currentChordalLabel_, "Key_VarLength", kCatalog);
-  InitializeLabelWithNLS(nValuesChordalLabel_, "Key_VarLength", kCatalog);
+  InitializeLabelWithNLS(radiusLabel_, "Key_RadiusParm", kEdgeFilletPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(chordalLabel_, "Key_ChordalParm", kEdgeFilletPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(controlTypeLabel_, "Key_ControlType", kEdgeFilletPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(currentRadiusLabel_, "Key_VarRadius", kEdgeFilletPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(nValuesRadiusLabel_, "Key_VarRadius", kEdgeFilletPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(currentChordalLabel_, "Key_VarLength", kEdgeFilletPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(nValuesChordalLabel_, "Key_VarLength", kEdgeFilletPanelVidWidgetCatalog);
   if (QARIEdgeFillet_var(feature_)) {
     radiusParameter_ = RadiusParameter();
     InitializeVidFrameParameter(this, radiusParameter_.get(), radiusControl_, "EdgeRadiusEditor",
@@ -313,20 +315,20 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeRadiusFrame() {
   SetTooltip(chordalVarButton_, "Key_ChordalToolTip");
   SetTooltip(radiusButton_, "Key_RadiusToolTip");
   SetTooltip(radiusVarButton_, "Key_RadiusToolTip");
-  InitializeCheckBoxLabelWithNLS(g1Check_, "Key_G1Ribbon", kCatalog);
+  InitializeCheckBoxLabelWithNLS(g1Check_, "Key_G1Ribbon", kEdgeFilletPanelVidWidgetCatalog);
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializePropagationLabel() {
-  InitializeLabelWithNLS(propagationLabel_, "Key_PropagMode", kCatalog);
+  InitializeLabelWithNLS(propagationLabel_, "Key_PropagMode", kEdgeFilletPanelVidWidgetCatalog);
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeVariationCombo() {
   if (!variationLabel_ || !variationCombo_) return;
-  InitializeLabelWithNLS(variationLabel_, "Key_VariationMode", kCatalog);
+  InitializeLabelWithNLS(variationLabel_, "Key_VariationMode", kEdgeFilletPanelVidWidgetCatalog);
   QARListValQARString keys;
   keys.Append("Key_Cubic");
   keys.Append("Key_Linear");
-  InitializeComboWithNLS(variationCombo_, keys, kCatalog);
+  InitializeComboWithNLS(variationCombo_, keys, kEdgeFilletPanelVidWidgetCatalog);
   const QARIEdgeFillet_var edge(feature_);
   variationCombo_->SetSelectedIndex(edge && edge->GetVariationLaw() == 1 ? 1 : 0);
   SetTooltip(variationCombo_, "Key_VariationToolTip");
@@ -334,13 +336,13 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeVariationCombo() {
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeBlendCornerFrame() {
   if (!blendLabel_ || !blendSelector_ || !setbackLabel_ || !setbackControl_ || !relativeSetbackCheck_) return;
-  InitializeLabelWithNLS(blendLabel_, "Key_BlendCorner", kCatalog);
-  InitializeLabelWithNLS(setbackLabel_, "Key_CurrentSetBack", kCatalog);
+  InitializeLabelWithNLS(blendLabel_, "Key_BlendCorner", kEdgeFilletPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(setbackLabel_, "Key_CurrentSetBack", kEdgeFilletPanelVidWidgetCatalog);
   blendSelector_->SetFatherWidget(this);
-  blendSelector_->SetColumnTitleOfSingleList(Message("Key_BlendTitle"));
+  blendSelector_->SetColumnTitleOfSingleList(EdgeFilletMessage("Key_BlendTitle"));
   blendSelector_->InitializeAllTitlesOfColumnsInMultiTable();
   blendSelector_->SetMultiSelectorWithoutIndicator();
-  InitializeCheckBoxLabelWithNLS(relativeSetbackCheck_, "Key_RelativeSetback", kCatalog);
+  InitializeCheckBoxLabelWithNLS(relativeSetbackCheck_, "Key_RelativeSetback", kEdgeFilletPanelVidWidgetCatalog);
   const QARIPrtEdgeFilletOptions_var options(feature_);
   relativeSetbackCheck_->SetCheckState(options && options->GetRelativeSetbackMode() != 0 ? QARVidChecked
                                                                                          : QARVidUnchecked);
@@ -367,7 +369,7 @@ QARUnicodeString QARPrtEdgeFilletPanelVidWidget::PreferenceRepository() const {
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeOptionalParametersExpander() {
   if (!optionsExpander_) return;
-  optionsExpander_->SetLabel(Message("Key_Title_Expander"));
+  optionsExpander_->SetLabel(EdgeFilletMessage("Key_Title_Expander"));
   int level = -1;
   unsigned char recording = 0;
   GetSoftwareRecordLevelForVidPanelKst(level, recording);
@@ -390,15 +392,15 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeOptionChecks() {
   const QARIPrtEdgeFillet_var prt(feature_);
   const QARIPrtEdgeFilletOptions_var options(feature_);
   if (trimRibbonCheck_) {
-    InitializeCheckBoxLabelWithNLS(trimRibbonCheck_, "Key_TrimRibbon", kCatalog);
+    InitializeCheckBoxLabelWithNLS(trimRibbonCheck_, "Key_TrimRibbon", kEdgeFilletPanelVidWidgetCatalog);
     SetCheckState(trimRibbonCheck_, edge && edge->GetTrimRibbon() == 1);
   }
   if (internalEdgeCheck_) {
-    InitializeCheckBoxLabelWithNLS(internalEdgeCheck_, "Key_InternalEdge", kCatalog);
+    InitializeCheckBoxLabelWithNLS(internalEdgeCheck_, "Key_InternalEdge", kEdgeFilletPanelVidWidgetCatalog);
     SetCheckState(internalEdgeCheck_, prt && prt->GetSharpEdgeRemovalMode() == 1);
   }
   if (tracksCheck_) {
-    InitializeCheckBoxLabelWithNLS(tracksCheck_, "Key_TracksCreation", kCatalog);
+    InitializeCheckBoxLabelWithNLS(tracksCheck_, "Key_TracksCreation", kEdgeFilletPanelVidWidgetCatalog);
     SetCheckState(tracksCheck_, options && options->GetTrackActivation() == 1);
   }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fillet/panels/PropagationComboLines.h"
+#include "fillet/vid/EdgeFilletPanelVidWidgetCatalog.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/catalogs.h"
 #include "qar/features/draftfillet.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-const char* const kCatalog = "QARPrtEdgeFilletPanelVidWidget";
 constexpr int kVariable = 1;
 constexpr int kNValues = 2;
 
@@ -187,7 +187,7 @@ void QARPrtEdgeFilletPanelVidWidget::UpdateVidComboCurrentPropagation(int& listT
   std::vector<QARUnicodeString> texts;
   std::vector<int> modes;
   for (const Line& line : lines) {
-    texts.push_back(QARMsgCatalog::BuildMessage(kCatalog, line.key, nullptr, 0, ""));
+    texts.push_back(QARMsgCatalog::BuildMessage(kEdgeFilletPanelVidWidgetCatalog, line.key, nullptr, 0, ""));
     modes.push_back(line.mode);
   }
   // Lines kept with their selection only when they are the very lines of the new type: two types

@@ -5,6 +5,7 @@
 
 #include "fillet/menus/FilletElementMenus.h"
 #include "fillet/services/BlendCornerServices.h"
+#include "fillet/vid/EdgeFilletPanelVidWidgetCatalog.h"
 #include "fillet/vid/FilletNoSelectionText.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/panels/SelectorContextItems.h"
@@ -19,11 +20,12 @@
 namespace {
 
 using Widget = QARPrtEdgeFilletPanelVidWidget;
-const char* const kCatalog = "QARPrtEdgeFilletPanelVidWidget";
-constexpr int kNValues = 2;
+constexpr int kListsNValues = 2;
 constexpr int kAgainstSelectedFeatures = 7;
 
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString EdgeFilletListMessage(const char* key) {
+  return QARMsgCatalog::BuildMessage(kEdgeFilletPanelVidWidgetCatalog, key, nullptr, 0, "");
+}
 
 using fillet_menus::ElementItems;
 using fillet_menus::Item;
@@ -49,16 +51,16 @@ QARGuiContextualMenuData BlendMenu() {
          Entry("QARPrtFilletClearAllBlendCtxMenu");
 }
 
-void SetShown(QARVidWidget* control, bool shown) {
+void SetListShown(QARVidWidget* control, bool shown) {
   if (control && (control->GetVisibleFlag() != 0) != shown) control->SetVisibleFlag(shown ? 1 : 0);
 }
 
 // A multi-selector of the panel: father, column title, titles shown, flag label.
 void FrameList(QARKstVidMultiSelector* field, QARVidWidget* father, const char* titleKey, const char* flagKey) {
   field->SetFatherWidget(father);
-  field->SetColumnTitleOfSingleList(Message(titleKey));
+  field->SetColumnTitleOfSingleList(EdgeFilletListMessage(titleKey));
   field->InitializeAllTitlesOfColumnsInMultiTable();
-  if (flagKey) field->SetFlagLabel(Message(flagKey));
+  if (flagKey) field->SetFlagLabel(EdgeFilletListMessage(flagKey));
 }
 
 void Fill(QARKstVidMultiSelector* field, const QARListValQARISpecObject_var& objects) {
@@ -74,47 +76,47 @@ bool BlendSwitchSet() { return prt_blend_corner != 0 || prt_WQB != 0; }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeObjectsToFilletFrame() {
   if (!objectsLabel_ || !objectsSelector_) return;
-  InitializeLabelWithNLS(objectsLabel_, "Key_ObjectToFillet", kCatalog);
+  InitializeLabelWithNLS(objectsLabel_, "Key_ObjectToFillet", kEdgeFilletPanelVidWidgetCatalog);
   FrameList(objectsSelector_, this, "Key_ObjectToFillet", "Key_ObjectToFilletFlag");
   objectsSelector_->SetMultiSelectorIndicatorLocation(1);
-  objectsSelector_->SetTooltipLongHelp(Message("Key_ToolTipSelEdge"));
+  objectsSelector_->SetTooltipLongHelp(EdgeFilletListMessage("Key_ToolTipSelEdge"));
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeSelectedFeaturesFrame() {
   if (!selectedFeaturesLabel_ || !selectedFeaturesSelector_) return;
-  InitializeLabelWithNLS(selectedFeaturesLabel_, "Key_SelectedFeature", kCatalog);
+  InitializeLabelWithNLS(selectedFeaturesLabel_, "Key_SelectedFeature", kEdgeFilletPanelVidWidgetCatalog);
   FrameList(selectedFeaturesSelector_, this, "Key_SelectedFeatureTitle", "Key_SelectedFeatureFlag");
   const QARIEdgeFillet_var edge(feature_);
-  SetShown(selectedFeaturesSelector_, edge && edge->GetPropagation() == kAgainstSelectedFeatures);
-  selectedFeaturesSelector_->SetTooltipLongHelp(Message("Key_ToolTipSelectedFeature"));
+  SetListShown(selectedFeaturesSelector_, edge && edge->GetPropagation() == kAgainstSelectedFeatures);
+  selectedFeaturesSelector_->SetTooltipLongHelp(EdgeFilletListMessage("Key_ToolTipSelectedFeature"));
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeVariationPointFrame() {
   if (!pointsLabel_ || !pointsSelector_) return;
-  InitializeLabelWithNLS(pointsLabel_, "Key_VariablePoint", kCatalog);
+  InitializeLabelWithNLS(pointsLabel_, "Key_VariablePoint", kEdgeFilletPanelVidWidgetCatalog);
   FrameList(pointsSelector_, this, "Key_VariablePoint", nullptr);
   pointsSelector_->SetMultiSelectorWithoutIndicator();
   SetVidPointList();
-  pointsSelector_->SetTooltipLongHelp(Message("Key_ToolTipVarPoint"));
+  pointsSelector_->SetTooltipLongHelp(EdgeFilletListMessage("Key_ToolTipVarPoint"));
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializePartingFrame() {
   if (!partingLabel_ || !partingSelector_) return;
-  InitializeLabelWithNLS(partingLabel_, "Key_PartingElement", kCatalog);
+  InitializeLabelWithNLS(partingLabel_, "Key_PartingElement", kEdgeFilletPanelVidWidgetCatalog);
   partingSelector_->SetFatherWidget(this);
   partingSelector_->SetContextualMenu(PartingItems());
-  partingSelector_->SetFlagLabel(Message("Key_PartingElement"));
+  partingSelector_->SetFlagLabel(EdgeFilletListMessage("Key_PartingElement"));
   partingSelector_->SetIndicatorStyle(1);
   const QARIPrtEdgeFillet_var prt(feature_);
   QARISpecObject_var parting = prt ? prt->GetPartingElement() : nullptr;
   SetVidPartingField(parting);
   ShowFilletNoSelectionText(partingSelector_);
-  partingSelector_->SetTooltipLongHelp(Message("Key_PartingToolTip"));
+  partingSelector_->SetTooltipLongHelp(EdgeFilletListMessage("Key_PartingToolTip"));
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeSpineCircleFrame() {
   if (!spineSelector_ || !spineCircleCheck_) return;
-  InitializeCheckBoxLabelWithNLS(spineCircleCheck_, "Key_SpineCircle", kCatalog);
+  InitializeCheckBoxLabelWithNLS(spineCircleCheck_, "Key_SpineCircle", kEdgeFilletPanelVidWidgetCatalog);
   spineSelector_->SetFatherWidget(this);
   spineSelector_->SetSelectorWithoutIndicator();
   const QARIEdgeFillet_var edge(feature_);
@@ -129,7 +131,7 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeSpineCircleFrame() {
 // ---- Fillings ----------------------------------------------------------------------------------------
 
 QARGuiContextualMenuData QARPrtEdgeFilletPanelVidWidget::ObjectsMenu() const {
-  return VariationType() == kNValues ? VariableValuesEntry() | ListItemsMenu() : ListItemsMenu();
+  return VariationType() == kListsNValues ? VariableValuesEntry() | ListItemsMenu() : ListItemsMenu();
 }
 
 void QARPrtEdgeFilletPanelVidWidget::SetObjectToFilletMultiSelector() {
@@ -219,14 +221,14 @@ void QARPrtEdgeFilletPanelVidWidget::SetVidBlend(QARISpecObject_var& corner) {
   blendSelector_->AddObjectToMultiSelector(corner.get());
   if (blendSelector_->GetObjectList().Size() < 1) return;
   blendSelector_->SetContextualMenu(BlendMenu());
-  SetShown(setbackControl_, true);
+  SetListShown(setbackControl_, true);
 }
 
 void QARPrtEdgeFilletPanelVidWidget::UnsetVidBlend() {
   if (!blendSelector_) return;
   blendSelector_->EmptyListObjectWithoutAutomaticClose();
   blendSelector_->SetContextualMenu(Entry("QARPrtFilletCreateByEdgesCtxMenu"));
-  SetShown(setbackControl_, false);
+  SetListShown(setbackControl_, false);
 }
 
 void QARPrtEdgeFilletPanelVidWidget::UpdateVidBlendCtxMenuAndCurrentSetBack() {
@@ -234,7 +236,7 @@ void QARPrtEdgeFilletPanelVidWidget::UpdateVidBlendCtxMenuAndCurrentSetBack() {
   const QARIEdgeFillet_var edge(feature_);
   const bool blends = edge && edge->GetBlendCount() > 0;
   blendSelector_->SetContextualMenu(blends ? BlendMenu() : Entry("QARPrtFilletCreateByEdgesCtxMenu"));
-  SetShown(setbackControl_, blends);
+  SetListShown(setbackControl_, blends);
 }
 
 QARListValQARISpecObject_var QARPrtEdgeFilletPanelVidWidget::GetVidListOfBlendCorner() const {

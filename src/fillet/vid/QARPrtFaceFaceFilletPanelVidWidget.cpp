@@ -27,18 +27,21 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtFaceFaceFilletPanelVidWidget, QARPrtVidSpineFaceF
 
 namespace {
 
-const char* const kCatalog = "QARPrtFaceFaceFilletPanelVidWidget";
+const char* const kFaceFaceFilletPanelVidWidgetCatalog = "QARPrtFaceFaceFilletPanelVidWidget";
 
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString FaceFaceFilletMessage(const char* key) {
+  return QARMsgCatalog::BuildMessage(kFaceFaceFilletPanelVidWidgetCatalog, key, nullptr, 0, "");
+}
 
 using fillet_menus::ElementItems;
 using fillet_menus::Item;
-constexpr const char* kW = fillet_menus::kWireframe;
-constexpr const char* kO = fillet_menus::kOperations;
+constexpr const char* kFaceFaceW = fillet_menus::kWireframe;
+constexpr const char* kFaceFaceO = fillet_menus::kOperations;
 constexpr const auto& kNearPointItems = fillet_menus::kPointItems;
-constexpr Item kHoldCurveItems[] = {{kW, "QARZVNLineMenu"},    {kO, "QARZVNAssembleMenu"},  {kO, "QARZVNBoundaryMenu"},
-                                    {kO, "QARZVNExtractMenu"}, {kO, "QARZVNTesselateMenu"}, {kW, "QARZVNIntersectMenu"},
-                                    {kW, "QARZVNProjectMenu"}};
+constexpr Item kHoldCurveItems[] = {{kFaceFaceW, "QARZVNLineMenu"},      {kFaceFaceO, "QARZVNAssembleMenu"},
+                                    {kFaceFaceO, "QARZVNBoundaryMenu"},  {kFaceFaceO, "QARZVNExtractMenu"},
+                                    {kFaceFaceO, "QARZVNTesselateMenu"}, {kFaceFaceW, "QARZVNIntersectMenu"},
+                                    {kFaceFaceW, "QARZVNProjectMenu"}};
 constexpr const auto& kSpineItems = fillet_menus::kLineItems;
 
 // A filled field offers the general items, its element items and the removal.
@@ -85,10 +88,10 @@ void InitializeElementField(QARVidWidget* father, QARVidGPLabel* label, QARKstVi
                             const FieldTexts& texts, const Item (&items)[N], const QARIPrtFaceFillet_var& prt,
                             bool faceFaceFillet, Element element) {
   if (!label || !selector) return;
-  InitializeLabelWithNLS(label, texts.flag, kCatalog);
+  InitializeLabelWithNLS(label, texts.flag, kFaceFaceFilletPanelVidWidgetCatalog);
   selector->SetFatherWidget(father);
   selector->SetIndicatorStyle(1);
-  selector->SetFlagLabel(Message(texts.flag));
+  selector->SetFlagLabel(FaceFaceFilletMessage(texts.flag));
   ShowFilletNoSelectionText(selector);
   if (faceFaceFillet && prt) {
     QARISpecObject_var found = element();
@@ -98,7 +101,7 @@ void InitializeElementField(QARVidWidget* father, QARVidGPLabel* label, QARKstVi
       selector->SetContextualMenu(ElementItems(items));
   }
   if (prt && prt->GetConic() == 1) EnableLabelled(selector, label, false);
-  selector->SetTooltipShortHelp(Message(texts.tooltip));
+  selector->SetTooltipShortHelp(FaceFaceFilletMessage(texts.tooltip));
 }
 
 }  // namespace
@@ -190,7 +193,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::AddObjectInFaceToFilletField() {
 void QARPrtFaceFaceFilletPanelVidWidget::RemoveObjectInFaceToFilletField() {
   if (!facesSelector_) return;
   facesSelector_->EmptyListObjectWithoutAutomaticClose();
-  facesSelector_->SetFlagLabel(Message("Key_flag"));
+  facesSelector_->SetFlagLabel(FaceFaceFilletMessage("Key_flag"));
   const QARIFaceFillet_var faces(feature_);
   if (!faces) return;
   QARISpecObject_var remaining = faces->GetFirstFace();
@@ -201,7 +204,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::RemoveObjectInFaceToFilletField() {
 
 void QARPrtFaceFaceFilletPanelVidWidget::InitializeRadiusParameterFrame() {
   if (!radiusLabel_ || !radiusControl_) return;
-  InitializeLabelWithNLS(radiusLabel_, "Key_FilletRadius", kCatalog);
+  InitializeLabelWithNLS(radiusLabel_, "Key_FilletRadius", kFaceFaceFilletPanelVidWidgetCatalog);
   if (const QARIPrtFaceFillet_var prt{feature_}; prt && QARIFaceFillet_var(feature_))
     InitializeVidFrameParameter(this, prt->GetRadiusParameter().get(), radiusControl_, "FaceFaceRadiusEditor",
                                 QARQvo::QARQvoNoLabel);
@@ -215,7 +218,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::SetFocusInMainParameterEditor(unsigned 
 
 void QARPrtFaceFaceFilletPanelVidWidget::InitializeNearPointFrame() {
   if (!nearPointLabel_ || !nearPointSelector_) return;
-  InitializeLabelWithNLS(nearPointLabel_, "Key_NearPoint", kCatalog);
+  InitializeLabelWithNLS(nearPointLabel_, "Key_NearPoint", kFaceFaceFilletPanelVidWidgetCatalog);
   nearPointSelector_->SetSelectorWithoutIndicator();
   nearPointSelector_->SetFatherWidget(this);
   ShowFilletNoSelectionText(nearPointSelector_);
@@ -225,7 +228,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::InitializeNearPointFrame() {
     FillField(nearPointSelector_, point, kNearPointItems);
   else
     nearPointSelector_->SetContextualMenu(ElementItems(kNearPointItems));
-  nearPointSelector_->SetTooltipShortHelp(Message("Key_NearPointToolTip"));
+  nearPointSelector_->SetTooltipShortHelp(FaceFaceFilletMessage("Key_NearPointToolTip"));
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::InitializeHoldCurveFrame() {
@@ -282,7 +285,7 @@ QARUnicodeString QARPrtFaceFaceFilletPanelVidWidget::PreferenceRepository() cons
 
 void QARPrtFaceFaceFilletPanelVidWidget::InitializeOptionalParametersExpander() {
   if (!optionsExpander_) return;
-  optionsExpander_->SetLabel(Message("Key_Title_Expander"));
+  optionsExpander_->SetLabel(FaceFaceFilletMessage("Key_Title_Expander"));
   bool expanded = HasOptions();
   int stored = 0;
   unsigned char found = 1;

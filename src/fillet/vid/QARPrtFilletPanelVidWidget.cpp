@@ -32,9 +32,11 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtFilletPanelVidWidget, QARPrtVidLimitingElementRep
 
 namespace {
 
-const char* const kCatalog = "QARPrtFilletPanelVidWidget";
+const char* const kFilletPanelVidWidgetCatalog = "QARPrtFilletPanelVidWidget";
 
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString FilletPanelMessage(const char* key) {
+  return QARMsgCatalog::BuildMessage(kFilletPanelVidWidgetCatalog, key, nullptr, 0, "");
+}
 
 QARGuiContextualMenuData PlaneAndSurfaceMenu() {
   return QARPrtVidSelectorMenus::PlaneMenu() |
@@ -57,20 +59,20 @@ QARListValQARISpecObject_var LimitingElementsOf(QARIFillet& fillet) {
 const char* const kEndsKeys[] = {"Key_Smooth", "Key_Straight", "Key_Maximum", "Key_Minimum"};
 const int kEndsModes[] = {2, 1, 3, 4};
 
-void EnableLabelled(QARVidWidget* control, QARVidGPLabel* label, bool enabled) {
+void EnableWithItsLabel(QARVidWidget* control, QARVidGPLabel* label, bool enabled) {
   if (control) control->SetEnableFlag(enabled ? 1 : 0);
   SetEnableDisableLabel(label, enabled ? 1 : 0);
 }
 
-QARGuiContextualMenuData RemoveMenu() { return QARGuiContextualMenuData("", "QARZVNRemoveMenu"); }
+QARGuiContextualMenuData FilletRemoveMenu() { return QARGuiContextualMenuData("", "QARZVNRemoveMenu"); }
 
 // The frame of a list: its label, its flag label, the title of its column and its empty text.
 void InitializeListFrame(QARVidWidget* father, QARVidGPLabel* label, QARKstVidMultiSelector* selector, const char* key,
                          const char* titleKey) {
-  InitializeLabelWithNLS(label, key, kCatalog);
+  InitializeLabelWithNLS(label, key, kFilletPanelVidWidgetCatalog);
   selector->SetFatherWidget(father);
-  selector->SetFlagLabel(Message(key));
-  selector->SetColumnTitleOfSingleList(Message(titleKey));
+  selector->SetFlagLabel(FilletPanelMessage(key));
+  selector->SetColumnTitleOfSingleList(FilletPanelMessage(titleKey));
   selector->InitializeAllTitlesOfColumnsInMultiTable();
   ShowFilletNoSelectionText(selector);
 }
@@ -135,7 +137,7 @@ bool QARPrtFilletPanelVidWidget::IsAVolumeFillet() const { return FeatureIsVolum
 
 void QARPrtFilletPanelVidWidget::InitializeSupportFrame() {
   if (!supportSelector_) return;
-  InitializeLabelWithNLS(supportLabel_, "Key_Support", kCatalog);
+  InitializeLabelWithNLS(supportLabel_, "Key_Support", kFilletPanelVidWidgetCatalog);
   if (IsInPartContext()) {
     SetSelectorVisibleFlag(&supportSelector_, false);
     SetLabelVisibleFlag(&supportLabel_, false);
@@ -143,7 +145,7 @@ void QARPrtFilletPanelVidWidget::InitializeSupportFrame() {
   supportSelector_->SetFatherWidget(this);
   supportSelector_->SetContextualMenu(QARGuiContextualMenuData());
   supportSelector_->SetSelectorWithoutIndicator();
-  InitializeCheckBoxLabelWithNLS(trimCheck_, "Key_Trim", kCatalog);
+  InitializeCheckBoxLabelWithNLS(trimCheck_, "Key_Trim", kFilletPanelVidWidgetCatalog);
   if (IsInPartContext() || IsInFunctionalContext()) SetCheckBoxVisibleFlag(&trimCheck_, false);
   const QARIFillet_var fillet(feature_);
   if (trimCheck_ && fillet && (IsInShapeContext() || IsInVolumeContext())) {
@@ -176,16 +178,16 @@ void QARPrtFilletPanelVidWidget::InitializeEndsFilletFrame() {
     SetLabelVisibleFlag(&endsLabel_, false);
     return;
   }
-  InitializeLabelWithNLS(endsLabel_, "Key_EndsFillet", kCatalog);
+  InitializeLabelWithNLS(endsLabel_, "Key_EndsFillet", kFilletPanelVidWidgetCatalog);
   endsCombo_->RemoveAllLines();
-  for (const char* key : kEndsKeys) endsCombo_->SetLine(Message(key));
+  for (const char* key : kEndsKeys) endsCombo_->SetLine(FilletPanelMessage(key));
   const QARIFilletBoundary_var boundary(feature_);
   const int mode = boundary ? boundary->GetBoundaryRelimitation() : 0;
   int line = 0;
   for (int i = 0; i < static_cast<int>(std::size(kEndsModes)); ++i)
     if (kEndsModes[i] == mode) line = i;
   endsCombo_->SetSelectedIndex(line);
-  endsCombo_->SetTooltipShortHelp(Message("Key_EndsFilletToolTip"));
+  endsCombo_->SetTooltipShortHelp(FilletPanelMessage("Key_EndsFilletToolTip"));
 }
 
 int QARPrtFilletPanelVidWidget::GetCurrentBoundaryRelimitation() const {
@@ -206,7 +208,7 @@ bool QARPrtFilletPanelVidWidget::GetBoundariesRelimitationComboVisible() const {
 
 void QARPrtFilletPanelVidWidget::InitializeConicParameterFrame() {
   if (!conicControl_ || !conicCheck_) return;
-  InitializeCheckBoxLabelWithNLS(conicCheck_, "Key_ConicParm", kCatalog);
+  InitializeCheckBoxLabelWithNLS(conicCheck_, "Key_ConicParm", kFilletPanelVidWidgetCatalog);
   QARIQvoParm_var parameter;
   int mode = 0;
   if (const QARIPrtFaceFillet_var faceFillet{feature_}) {
@@ -226,8 +228,8 @@ int QARPrtFilletPanelVidWidget::GetConicParameterMode() const {
 }
 
 void QARPrtFilletPanelVidWidget::EnableCurveFields(bool enabled) {
-  EnableLabelled(holdCurveSelector_, holdCurveLabel_, enabled);
-  EnableLabelled(spineSelector_, spineLabel_, enabled);
+  EnableWithItsLabel(holdCurveSelector_, holdCurveLabel_, enabled);
+  EnableWithItsLabel(spineSelector_, spineLabel_, enabled);
 }
 
 void QARPrtFilletPanelVidWidget::RefreshConicalModeVID() {
@@ -241,7 +243,7 @@ void QARPrtFilletPanelVidWidget::RefreshConicalModeVID() {
   } else if (mode == 1) {
     if (conicCheck_) conicCheck_->SetEnableFlag(1);
     if (conicControl_) conicControl_->SetEnableFlag(1);
-    EnableLabelled(keepEdgeSelector_, keepEdgeLabel_, false);
+    EnableWithItsLabel(keepEdgeSelector_, keepEdgeLabel_, false);
     if (keepEdgeSelector_) keepEdgeSelector_->EmptyListObject();
     EnableCurveFields(false);
     if (holdCurveSelector_) holdCurveSelector_->RemoveElement();
@@ -256,7 +258,7 @@ void QARPrtFilletPanelVidWidget::RefreshConicalModeVID() {
 void QARPrtFilletPanelVidWidget::InitializeParentsOnlyFrame() {
   if (!IsInFunctionalContext() || !parentsOnlyButton_) return;
   SetButtonVisibleFlag(&parentsOnlyButton_, true);
-  parentsOnlyButton_->SetLabel(Message("Key_ParentsOnly"));
+  parentsOnlyButton_->SetLabel(FilletPanelMessage("Key_ParentsOnly"));
 }
 
 void QARPrtFilletPanelVidWidget::SetFilletIndicatorVisibility(bool visible) {
@@ -304,7 +306,8 @@ QARGuiContextualMenuData QARPrtFilletPanelVidWidget::LimitingMenu(bool withClear
 }
 
 void QARPrtFilletPanelVidWidget::AddNumberedLimiting(const QARISpecObject_var& element, int place) {
-  limitingSelector_->SetFlagLabel(Message("Key_LimitingElt") + QARUnicodeString(" " + std::to_string(place)));
+  limitingSelector_->SetFlagLabel(FilletPanelMessage("Key_LimitingElt") +
+                                  QARUnicodeString(" " + std::to_string(place)));
   limitingSelector_->AddObjectToMultiSelector(element.get());
 }
 
@@ -317,7 +320,7 @@ void QARPrtFilletPanelVidWidget::InitializeLimitingElementFrame() {
     for (int i = 1; i <= elements.Size(); ++i) AddNumberedLimiting(elements[i], i);
     if (elements.Size() > 0) limitingSelector_->SetContextualMenu(LimitingMenu(true));
   }
-  limitingSelector_->SetTooltipShortHelp(Message("Key_LimitingEltToolTip"));
+  limitingSelector_->SetTooltipShortHelp(FilletPanelMessage("Key_LimitingEltToolTip"));
   HideFlagForLimitingPointOnEdge();
 }
 
@@ -386,9 +389,9 @@ void QARPrtFilletPanelVidWidget::InitializeKeepEdgeFrame() {
   QARListValQARISpecObject_var edges;
   if (ReadKeptEdges(edges)) {
     for (int i = 1; i <= edges.Size(); ++i) keepEdgeSelector_->AddObjectToMultiSelector(edges[i].get());
-    if (edges.Size() > 0) keepEdgeSelector_->SetContextualMenu(RemoveMenu());
+    if (edges.Size() > 0) keepEdgeSelector_->SetContextualMenu(FilletRemoveMenu());
   }
-  keepEdgeSelector_->SetTooltipShortHelp(Message("Key_KeepEdgeToolTip"));
+  keepEdgeSelector_->SetTooltipShortHelp(FilletPanelMessage("Key_KeepEdgeToolTip"));
 }
 
 void QARPrtFilletPanelVidWidget::SetKeepEdgeList() {
@@ -397,10 +400,10 @@ void QARPrtFilletPanelVidWidget::SetKeepEdgeList() {
   QARListValQARISpecObject_var edges;
   if (!ReadKeptEdges(edges)) return;
   for (int i = 1; i <= edges.Size(); ++i) {
-    keepEdgeSelector_->SetFlagLabel(Message("Key_KeepEdge"));
+    keepEdgeSelector_->SetFlagLabel(FilletPanelMessage("Key_KeepEdge"));
     keepEdgeSelector_->AddObjectToMultiSelector(edges[i].get());
   }
-  keepEdgeSelector_->SetContextualMenu(edges.Size() > 0 ? RemoveMenu() : QARGuiContextualMenuData());
+  keepEdgeSelector_->SetContextualMenu(edges.Size() > 0 ? FilletRemoveMenu() : QARGuiContextualMenuData());
 }
 
 void QARPrtFilletPanelVidWidget::ClearKeepEdgeList() {

@@ -21,9 +21,9 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtTritangentFilletPanelVidWidget, QARPrtVidRemoveFa
 
 namespace {
 
-const char* const kCatalog = "QARPrtTritangentFilletPanelVidWidget";
+const char* const kTritangentFilletPanelVidWidgetCatalog = "QARPrtTritangentFilletPanelVidWidget";
 
-QARGuiContextualMenuData RemoveMenu() { return QARGuiContextualMenuData("", "QARZVNRemoveMenu"); }
+QARGuiContextualMenuData TritangentRemoveMenu() { return QARGuiContextualMenuData("", "QARZVNRemoveMenu"); }
 
 }  // namespace
 
@@ -84,7 +84,8 @@ void QARPrtTritangentFilletPanelVidWidget::ShowFeatureFaces() {
   faces.Append(tritangent->GetFirstSupport());
   faces.Append(tritangent->GetSecondSupport());
   SetFaceToTriFilletObject(faces);
-  if (tritangent->GetFirstSupport() && tritangent->GetSecondSupport()) facesSelector_->SetContextualMenu(RemoveMenu());
+  if (tritangent->GetFirstSupport() && tritangent->GetSecondSupport())
+    facesSelector_->SetContextualMenu(TritangentRemoveMenu());
 }
 
 void QARPrtTritangentFilletPanelVidWidget::SetFaceToTriFilletObject(QARListValQARISpecObject_var& faces) {
@@ -95,7 +96,7 @@ void QARPrtTritangentFilletPanelVidWidget::SetFaceToTriFilletObject(QARListValQA
     return;
   }
   for (int n = 1; n <= faces.Size(); ++n) AddFaceWithFlag(("Key_flag_" + std::to_string(n)).c_str(), faces[n]);
-  facesSelector_->SetContextualMenu(RemoveMenu());
+  facesSelector_->SetContextualMenu(TritangentRemoveMenu());
 }
 
 void QARPrtTritangentFilletPanelVidWidget::RemovetFaceToTriFilletObject(int which) {
@@ -112,7 +113,7 @@ void QARPrtTritangentFilletPanelVidWidget::RemovetFaceToTriFilletObject(int whic
 
 void QARPrtTritangentFilletPanelVidWidget::InitializeFacesToRemoveFrame() {
   if (!faceToRemoveLabel_ || !faceToRemoveSelector_) return;
-  InitializeLabelWithNLS(faceToRemoveLabel_, "Key_FacesToRemove", kCatalog);
+  InitializeLabelWithNLS(faceToRemoveLabel_, "Key_FacesToRemove", kTritangentFilletPanelVidWidgetCatalog);
   faceToRemoveSelector_->SetFatherWidget(this);
   faceToRemoveSelector_->SetFlagLabel(OwnMessage("Key_FacesToRemove"));
   if (const QARITritangentFillet_var tritangent{feature_})

@@ -36,7 +36,7 @@ bool IsInHybridBody(const QARISpecObject_var& feature) {
 }
 
 // The kind of the shape-design tool that holds the feature; none when its father is no such tool.
-std::optional<int> ToolKindOf(const QARISpecObject_var& feature) {
+std::optional<int> ToolKindOfFeature(const QARISpecObject_var& feature) {
   QARIZVNTool_var tool(FatherOf(feature).get());
   if (!tool) return std::nullopt;
   return tool->GetType();
@@ -257,7 +257,7 @@ bool QARPrtPanelCmd::InitAction(void*) {
 // ---------------------------------------------------------------------------------------------
 QARPrtPanelCmd::CurrentFeatureRule QARPrtPanelCmd::ChooseCurrentFeatureRule(const QARISpecObject_var& feature) {
   const bool inHybridBody = IsInHybridBody(feature);
-  const std::optional<int> toolKind = ToolKindOf(feature);
+  const std::optional<int> toolKind = ToolKindOfFeature(feature);
   const bool contextual = IsContextualFeature(feature.get());
   if (!QARIMf3DBehavior_var(feature.get())) return CurrentFeatureRule::None;
   if (IsSolidFeature(feature.get()) && !(inHybridBody && contextual)) return CurrentFeatureRule::PreviousShape;
@@ -284,7 +284,7 @@ void QARPrtPanelCmd::ApplyPreviousShapeRule(const QARISpecObject_var& feature) {
 // The scanner is walked back from the feature rather than listed: the tool may hold thousands of
 // features.
 void QARPrtPanelCmd::ApplyOrderedListRule(const QARISpecObject_var& feature) {
-  if (ToolKindOf(feature) != 1 && !IsInHybridBody(feature)) return;
+  if (ToolKindOfFeature(feature) != 1 && !IsInHybridBody(feature)) return;
   const QARMfModelScanner scanner(feature.get());
   QARSpecObject* stop = scanner.Locate(feature.get()) > 1 ? scanner.GetNeighbour(feature.get(), -1) : nullptr;
   if (!stop) return;

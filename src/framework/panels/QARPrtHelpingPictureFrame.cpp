@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr QARDlgStyle kFrameStyle = 0xC0001;
+constexpr QARDlgStyle kHelpingPictureFrameStyle = 0xC0001;
 constexpr QARDlgStyle kViewerStyle = 0xC0000;
 constexpr int kFillCell = 30;
 
 }  // namespace
 
 QARPrtHelpingPictureFrame::QARPrtHelpingPictureFrame(QARDialog* father, const QARString& name, int width, int height)
-    : QARDlgFrame(father, name, kFrameStyle),
+    : QARDlgFrame(father, name, kHelpingPictureFrameStyle),
       viewer_(new QARNavigation2DViewer(this, "ImageViewerId", kViewerStyle, width, height, 0)) {
   if (!viewer_) return;
   viewer_->SetBackgroundColor(0.24609375f, 0.0f, 0.46484375f, 1);

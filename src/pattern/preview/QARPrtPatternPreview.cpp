@@ -25,8 +25,8 @@ namespace {
 
 constexpr int kSharpOnlyPast = 20;
 // The context codes whose previews draw every edge however many: the shape-design ones.
-constexpr int kSurfaceContext = 1;
-constexpr int kShapeContext = 3;
+constexpr int kPreviewSurfaceContext = 1;
+constexpr int kPreviewShapeContext = 3;
 constexpr int kNoSite = 25;
 
 // The error the current command shows for a mirror that could not be computed again: an update
@@ -81,7 +81,8 @@ bool QARPrtPatternPreview::RecomputeMirror() {
 QAR3DBagRep* QARPrtPatternPreview::BuildItemRep(const PreviewItemEdges& item) {
   std::vector<QAREdge*> edges = item.GetEdges();
   const int context = pattern_->GetContextCode();
-  if (static_cast<int>(edges.size()) > kSharpOnlyPast && context != kSurfaceContext && context != kShapeContext) {
+  if (static_cast<int>(edges.size()) > kSharpOnlyPast && context != kPreviewSurfaceContext &&
+      context != kPreviewShapeContext) {
     std::vector<QAREdge*> sharp;
     for (QAREdge* edge : edges)
       if (QARIsBrepSharp(edge)) sharp.push_back(edge);

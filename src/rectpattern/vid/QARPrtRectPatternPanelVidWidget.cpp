@@ -12,6 +12,7 @@
 #include "qar/guimenus.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
+#include "rectpattern/vid/RectPatternPanelVidWidgetCatalog.h"
 
 QAR_PRT_VID_IMPLEMENT_WIDGET_ON(QARPrtRectPatternPanelVidWidget, QARPrtPatternPanelVidWidget)
 
@@ -44,7 +45,6 @@ QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtClickCheckBoxEvent)
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtRectPatternPanelVidWidget";
 constexpr const char* kLayoutOptionsKey = "RectPattern_LayoutOptions";
 
 using Finder = QARPrtVidChildSpec::Finder;
@@ -104,7 +104,9 @@ const QARPrtVidChildSpec kChildSpecs[Widget::kChildren] = {
     {"WarningBtn", kButton},
 };
 
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString Message(const char* key) {
+  return QARMsgCatalog::BuildMessage(kRectPatternPanelVidWidgetCatalog, key, nullptr, 0, "");
+}
 
 }  // namespace
 
@@ -154,7 +156,8 @@ void QARPrtRectPatternPanelVidWidget::TemplateDataUpdated() {
 void QARPrtRectPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }
 
 void QARPrtRectPatternPanelVidWidget::InitializeWidget() {
-  InitializeObjectsField(GetChild<QARVidGPLabel>(ObjToPattLabel), kCatalog, kCatalog);
+  InitializeObjectsField(GetChild<QARVidGPLabel>(ObjToPattLabel), kRectPatternPanelVidWidgetCatalog,
+                         kRectPatternPanelVidWidgetCatalog);
   InitializeParameterCombo(ParametersLabel, ParametersCombo1);
   InitializeParameterCombo(ParametersLabel2, ParametersCombo2);
   InitializeReferenceFrame();
@@ -165,7 +168,7 @@ void QARPrtRectPatternPanelVidWidget::InitializeWidget() {
 }
 
 void QARPrtRectPatternPanelVidWidget::InitializeParameterCombo(Child label, Child combo) {
-  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), "ParameterComboLabel", kCatalog);
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), "ParameterComboLabel", kRectPatternPanelVidWidgetCatalog);
   auto* box = GetChild<QARVidCtlSimpleCombo>(combo);
   if (!box) return;
   box->RemoveAllLines();
@@ -174,12 +177,14 @@ void QARPrtRectPatternPanelVidWidget::InitializeParameterCombo(Child label, Chil
 }
 
 void QARPrtRectPatternPanelVidWidget::InitializeReferenceFrame() {
-  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ReferenceElementLabel), "RefDirEltLabel", kCatalog);
-  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ReferenceElementLabel2), "RefDirEltLabel", kCatalog);
-  InitializeReferenceSelector(GetChild<QARKstVidSelector>(RefDir1Selector), kCatalog, "Direction1Flag",
-                              "Direction1Field");
-  InitializeReferenceSelector(GetChild<QARKstVidSelector>(RefDir2Selector), kCatalog, "Direction2Flag",
-                              "Direction2Field");
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ReferenceElementLabel), "RefDirEltLabel",
+                         kRectPatternPanelVidWidgetCatalog);
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ReferenceElementLabel2), "RefDirEltLabel",
+                         kRectPatternPanelVidWidgetCatalog);
+  InitializeReferenceSelector(GetChild<QARKstVidSelector>(RefDir1Selector), kRectPatternPanelVidWidgetCatalog,
+                              "Direction1Flag", "Direction1Field");
+  InitializeReferenceSelector(GetChild<QARKstVidSelector>(RefDir2Selector), kRectPatternPanelVidWidgetCatalog,
+                              "Direction2Flag", "Direction2Field");
 }
 
 void QARPrtRectPatternPanelVidWidget::InitializeGenericStackFrame() {
@@ -210,7 +215,9 @@ void QARPrtRectPatternPanelVidWidget::Dispatch(QARSYPEvent* event) {
 // ---------------------------------------------------------------------------------------------
 int QARPrtRectPatternPanelVidWidget::GetSelectedPage() const { return SelectedTabPage(); }
 
-void QARPrtRectPatternPanelVidWidget::ManageIconForWarning(unsigned char show) { ShowWarningButton(show, kCatalog); }
+void QARPrtRectPatternPanelVidWidget::ManageIconForWarning(unsigned char show) {
+  ShowWarningButton(show, kRectPatternPanelVidWidgetCatalog);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Objects to pattern and keep specification

@@ -11,13 +11,13 @@
 #include "rectpattern/QARPrtModifyRectangularPatternCommand.h"
 #include "rectpattern/panels/RectPatternParameterRules.h"
 #include "rectpattern/vid/QARPrtRectPatternPanelVidWidget.h"
+#include "rectpattern/vid/RectPatternPanelVidWidgetCatalog.h"
 
 namespace {
 
 using Widget = QARPrtRectPatternPanelVidWidget;
 using Rules = RectPatternParameterRules;
 using P = RectPatternParameters;
-constexpr const char* kCatalog = "QARPrtRectPatternPanelVidWidget";
 constexpr int kUnequalSpacing = 3;
 
 QARPrtModifyRectangularPatternCommand* CurrentRectangularCommand() {
@@ -100,7 +100,7 @@ void Widget::InitializeParameterFrames() {
                             {SpacingLabel2, "SpacingLabel"},
                             {LengthLabel, "LengthLabel"},
                             {LengthLabel2, "LengthLabel"}})
-    InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), key, kCatalog);
+    InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), key, kRectPatternPanelVidWidgetCatalog);
   const unsigned plain = QARQvo::QARQvoNoLabel;
   const struct {
     Child frame;
@@ -128,11 +128,12 @@ void Widget::InitializeParameterFrames() {
   for (auto [label, key] : {std::pair{StaggerStepLabel, "StaggerSteplabel"},
                             {HalfSpacingLabel, "KeyHalfStag"},
                             {StaggerLabelSyp, "StaggerOption"}})
-    InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), key, kCatalog);
+    InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), key, kRectPatternPanelVidWidgetCatalog);
   InitializeVidFrameParameter(this, parameters_[P::kStaggerStep].get(), GetChild<QARVidCtl>(StaggerStepSpinner),
                               "StaggerStepSpinner", plain);
   if (auto* half = GetChild<QARVidCtlButton>(CheckHalfSpacing))
-    half->SetTooltipLongHelp(QARMsgCatalog::BuildMessage(kCatalog, "StaggerHalfSpacing", nullptr, 0, ""));
+    half->SetTooltipLongHelp(
+        QARMsgCatalog::BuildMessage(kRectPatternPanelVidWidgetCatalog, "StaggerHalfSpacing", nullptr, 0, ""));
 }
 
 void Widget::OnParameterChanged(P::Parameter p) {

@@ -40,7 +40,7 @@ constexpr FaceColour kCheckView = {205, 20, 205};
 constexpr FaceColour kError = {255, 0, 0};
 constexpr const char* kCatalog = "QARPrtModifyRemoveFaceCom";
 
-void Restart(std::initializer_list<QARDialogAgent*> agents) {
+void RestartAgents(std::initializer_list<QARDialogAgent*> agents) {
   for (QARDialogAgent* agent : agents)
     if (agent) agent->InitializeAcquisition();
 }
@@ -202,7 +202,7 @@ void QARPrtModifyRemoveFaceCom::RemoveFaces(int list, const QARListValQARISpecOb
     else
       vidWidget_->EmptyKeepFaceselector();
   }
-  Restart({list == 1 ? removeClearAgent_ : keepClearAgent_});
+  RestartAgents({list == 1 ? removeClearAgent_ : keepClearAgent_});
   UpdateOKSensitivity();
   ColorizeSelection(1);
   ShowCheckView(0);
@@ -250,7 +250,7 @@ int QARPrtModifyRemoveFaceCom::LimitedFaceRow() const {
 }
 
 bool QARPrtModifyRemoveFaceCom::LimitingFaceAction(void*) {
-  Restart({limitingFaceAgent_, faceAgent_, removeAgent_, keepAgent_, propAgent_});
+  RestartAgents({limitingFaceAgent_, faceAgent_, removeAgent_, keepAgent_, propAgent_});
   if (panel_) panel_->ResetFocus();
   if (panel_ && IsNewLayout() && !limitedFaceCmd_) MakeTableLimitedFaceCommand();
   if (vidWidget_) {

@@ -17,7 +17,7 @@ namespace {
 constexpr QARDlgStyle kWindowStyle = QARDlgWndBtnOK | QARDlgWndBtnCancel;
 constexpr QARDlgStyle kFieldStyle = 0x80000;
 constexpr int kDefaultButton = 1024;
-constexpr const char* kCatalog = "QARPrtLimitedFacePanel";
+constexpr const char* kLimitedFacePanelCatalog = "QARPrtLimitedFacePanel";
 
 // The numbers the callbacks of the fields and of the button are registered with.
 constexpr int kCallbackNumbers[] = {1, 2, 3};
@@ -73,8 +73,8 @@ void QARPrtLimitedFacePanel::Build() {
 }
 
 void QARPrtLimitedFacePanel::InitLabels() {
-  faceToLimitSelector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "Main.Limit.Title"));
-  limitingElementSelector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "Main.Support.Title"));
+  faceToLimitSelector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kLimitedFacePanelCatalog, "Main.Limit.Title"));
+  limitingElementSelector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kLimitedFacePanelCatalog, "Main.Support.Title"));
 }
 
 void QARPrtLimitedFacePanel::Send(QARNotification* notification) {

@@ -30,9 +30,9 @@ namespace {
 constexpr QARAgentBehavior kExitAgentBehavior = 0x20;
 constexpr QARAgentBehavior kFaceBehavior = 0x800810;
 constexpr QARAgentBehavior kLimitingBehavior = 0x200000800810;
-constexpr const char* kCatalog = "QARPrtModifyLimitedFaceCom";
+constexpr const char* kModifyLimitedFaceComCatalog = "QARPrtModifyLimitedFaceCom";
 
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kModifyLimitedFaceComCatalog, key); }
 
 }  // namespace
 

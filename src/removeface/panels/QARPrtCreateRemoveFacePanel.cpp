@@ -15,6 +15,7 @@
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 #include "removeface/command/QARPrtModifyRemoveFaceCom.h"
+#include "removeface/panels/CreateRemoveFacePanelCatalog.h"
 #include "removeface/panels/RemoveFacePanelLimitedFaces.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateRemoveFacePanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
@@ -25,7 +26,6 @@ constexpr QARDlgStyle kPanelStyle = 0x40000;
 constexpr QARDlgStyle kFrameStyle = 0x80000;
 constexpr QARDlgStyle kFieldStyle = 0xC0000;
 constexpr QARDlgStyle kDefaultButton = 0x400;
-constexpr const char* kCatalog = "QARPrtCreateRemoveFacePanel";
 constexpr const char* kRemoveMenu = "QARZVNRemoveMenu";
 
 int ModificationLevel(const QARISpecObject_var& feature) {
@@ -294,18 +294,19 @@ void QARPrtCreateRemoveFacePanel::InitLabels() {
     if (prt_removeedge != 1) {
       if (prt_ui_modification == 1)
         removeSelector_->Set3DLabelText(
-            QARMsgCatalog::BuildMessage(kCatalog, "FrmRoot.FrmMain.FraFaces.LabRemove.Title"));
+            QARMsgCatalog::BuildMessage(kCreateRemoveFacePanelCatalog, "FrmRoot.FrmMain.FraFaces.LabRemove.Title"));
       removeSelector_->SetTitle(Text("FacesToRemoveTitle", "Faces to remove"));
     } else {
       if (prt_ui_modification == 1)
-        removeSelector_->Set3DLabelText(
-            QARMsgCatalog::BuildMessage(kCatalog, RemovesEdges() ? "EdgesToRemoveTitle" : "FacesToRemoveTitle"));
+        removeSelector_->Set3DLabelText(QARMsgCatalog::BuildMessage(
+            kCreateRemoveFacePanelCatalog, RemovesEdges() ? "EdgesToRemoveTitle" : "FacesToRemoveTitle"));
       removeSelector_->SetTitle(Text("ObjectsToRemoveTitle", "Objects to remove"));
     }
   }
   if (keepSelector_) {
     if (prt_ui_modification == 1)
-      keepSelector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "FrmRoot.FrmMain.FraFaces.LabKeep.Title"));
+      keepSelector_->Set3DLabelText(
+          QARMsgCatalog::BuildMessage(kCreateRemoveFacePanelCatalog, "FrmRoot.FrmMain.FraFaces.LabKeep.Title"));
     keepSelector_->SetTitle(Text("FacesToKeepTitle", "Faces to keep"));
   }
   if (limitedFaces_) limitedFaces_->InitLabels();

@@ -22,15 +22,15 @@
 #include "removeface/limited/FacesUnderLimitingElement.h"
 #include "removeface/limited/LimitedFaceMenus.h"
 #include "removeface/limited/QARPrtLimitingFaceInvertor.h"
+#include "removeface/panels/CreateRemoveFacePanelCatalog.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
 
 namespace {
 
-constexpr QARDlgStyle kFieldStyle = 0x80000;
+constexpr QARDlgStyle kLimitedFacesFieldStyle = 0x80000;
 constexpr QARDlgStyle kTableFrameStyle = 0x40000;
 constexpr QARDlgStyle kListStyle = 0xC0000;
 constexpr int kLimitedFaceLevel = 101;
-constexpr const char* kCatalog = "QARPrtCreateRemoveFacePanel";
 constexpr const char* kClearAllItem = "QARPrtRemoveFaceClearAllCtxMenu";
 constexpr int kIndexColumn = 0, kLimitingColumn = 1, kFaceColumn = 2;
 
@@ -42,7 +42,7 @@ int CallbackNumber(void* data) { return data ? *static_cast<const int*>(data) : 
 // The actions a table control records while no sub-command runs, replayed to the sub-command.
 enum PendingAction : int { kNone, kSelectFace, kSelectElement, kReverse, kClearAll, kRemoveRow, kEditRow };
 
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCreateRemoveFacePanelCatalog, key); }
 
 }  // namespace
 
@@ -177,11 +177,11 @@ void RemoveFacePanelLimitedFaces::Build(int level, bool tableMode) {
     c.table = true;
     c.limitLabel = new QARDlgLabel(&c, "Limit");
     c.supportLabel = new QARDlgLabel(&c, "Support");
-    c.limitingElementSelector = new QARZVNUISelector(&c, "FacesLimitSupport", kFieldStyle);
+    c.limitingElementSelector = new QARZVNUISelector(&c, "FacesLimitSupport", kLimitedFacesFieldStyle);
     LimitedFaceMenus::OfferLimitingElementItems(c.limitingElementSelector);
     c.reverseButton = new QARDlgPushButton(&c, "FraPrev");
-    c.faceToLimitSelector = new QARZVNUISelector(&c, "FacesLimit", kFieldStyle);
-    c.limitTable = new QARZVNUIMultiList(&c, "MultiLimitList", kFieldStyle, 0);
+    c.faceToLimitSelector = new QARZVNUISelector(&c, "FacesLimit", kLimitedFacesFieldStyle);
+    c.limitTable = new QARZVNUIMultiList(&c, "MultiLimitList", kLimitedFacesFieldStyle, 0);
     c.dlgTable = c.limitTable->GetMultiList();
     c.SetTableMenu(true);
     const QARUnicodeString titles[3] = {Message("Key_Index"), Message("Key_LimitSupport"), Message("Key_LimitFace")};

@@ -1,0 +1,34 @@
+# A target whose sources are compiled a few to a unit: the precompiled header and the project's
+# headers are read once a batch instead of once a file. A batch never crosses a folder, so its files
+# read the same headers and see only their own area's file-level names. Used by the sanitizer build
+# alone: the GCC build, which tidy's compile database and the package come from, keeps every file
+# a unit of its own.
+set(VELMOR_UNITY_BATCH_SIZE 8)
+
+function(velmor_compile_in_batches target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(folders "")
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} OUTPUT_VARIABLE file)
+    cmake_path(GET file PARENT_PATH folder)
+    cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${CMAKE_SOURCE_DIR})
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    list(APPEND files_${key} ${file})
+    list(APPEND folders ${key})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(key IN LISTS folders)
+    list(SORT files_${key})
+    set(index 0)
+    foreach(file IN LISTS files_${key})
+      math(EXPR batch "${index} / ${VELMOR_UNITY_BATCH_SIZE}")
+      set_source_files_properties(${file} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${key}_${batch})
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
