@@ -542,7 +542,7 @@ def prune(folder):
                 os.remove(path)
 
 
-BATCH = re.compile(r"unity_\d+_cxx\.cxx$")
+BATCH = re.compile(r"/Unity/unity_\w+_cxx\.cxx$")
 BATCHED_FILE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
 
 

@@ -43,13 +43,6 @@ bool designates(QARBaseUnknown* extended, int dimension) {
   return access && access->GetCell() && access->GetCell()->GetDimension() == dimension;
 }
 
-// Base of the extensions of a B-rep access.
-template <class Interface>
-class QARBRepAccessExtension : public Interface {
- protected:
-  QARBRepAccess& Access() const { return *accessOf(this->GetImpl()); }
-};
-
 }  // namespace
 
 QARIBRepAccess_var QARBRepDecode(QARBaseUnknown* container, QARCell* cell, QARBody* body, int, int) {
@@ -74,6 +67,13 @@ QARIBRepAccess_var QARBRepDecodeChain(QARBaseUnknown* container, const QARListPt
 }
 
 namespace qar_facades {
+
+// Base of the extensions of a B-rep access.
+template <class Interface>
+class QARBRepAccessExtension : public Interface {
+ protected:
+  QARBRepAccess& Access() const { return *accessOf(this->GetImpl()); }
+};
 
 class QARBRepFeaturize : public QARBRepAccessExtension<QARIFeaturize> {
   QAR_DECLARE_CLASS(QARBRepFeaturize)

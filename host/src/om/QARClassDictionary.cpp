@@ -14,6 +14,14 @@ namespace {
 // The library that holds a function, so that entries can be counted per library.
 std::string libraryOf(const void* fn) { return LoadedLibraries::NameOf(fn); }
 
+// Read on every look-up of an extension, from any thread.
+std::atomic<size_t> extensionsEntered{0};
+
+}  // namespace
+
+// The index's key, in a namespace of its own: the dictionary's table holds it as a member.
+namespace class_dictionary {
+
 struct ExtensionKey {
   std::string lateType;
   IID iid;
@@ -25,10 +33,9 @@ struct ExtensionKeyHash {
   }
 };
 
-// Read on every look-up of an extension, from any thread.
-std::atomic<size_t> extensionsEntered{0};
-
-}  // namespace
+}  // namespace class_dictionary
+using class_dictionary::ExtensionKey;
+using class_dictionary::ExtensionKeyHash;
 
 size_t QARExtensionsEntered() { return extensionsEntered.load(std::memory_order_relaxed); }
 
