@@ -1,8 +1,8 @@
 # A target whose sources are compiled a few to a unit: the precompiled header and the project's
 # headers are read once a batch instead of once a file. A batch never crosses a folder, so its files
-# read the same headers and see only their own area's file-level names. Used by the sanitizer build
-# alone: the GCC build, which tidy's compile database and the package come from, keeps every file
-# a unit of its own.
+# read the same headers and see only their own area's file-level names. Tidy still checks each
+# file on its own: scripts/tidy-units.py reads a batch's entry of the compile database as one
+# entry for each of its files, with the batch's command.
 set(VELMOR_UNITY_BATCH_SIZE 8)
 
 function(velmor_compile_in_batches target)
