@@ -173,7 +173,8 @@ void QARPrtHoleAnalysisPanelDlg::BuildList(QARDlgFrame* main) {
   if (!list_) return;
   list_->SetVisibleLineCount(5);
   list_->SetVisibleTextWidth(33);
-  TitleAnalysisColumns(*list_, kHoleAnalysisPanelDlgCatalog, {"TypeLbl", "TitleLbl", "MainDiameterLbl", "MainDepthLbl"});
+  TitleAnalysisColumns(*list_, kHoleAnalysisPanelDlgCatalog,
+                       {"TypeLbl", "TitleLbl", "MainDiameterLbl", "MainDepthLbl"});
   list_->SetColumnTextWidth(0, 9);
   list_->SetColumnTextWidth(1, 11);
   list_->SetSensitivity(QARDlgDisable);
