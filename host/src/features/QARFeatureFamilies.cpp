@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "AttributeLookups.h"
 #include "qar/features/shape.h"
@@ -67,6 +68,22 @@ void declareHostFamilies() {
   QARDeclareFeatureFamily("FunctionalTritangentFillet", "FunctionalFillet", "functionalTritangentFillet");
   QARDeclareFeatureFamily("BooleanOperation", "ShapeFeature", "booleanOperation");
   QARDeclareFeatureFamily("Trim", "BooleanOperation", "trim", {{"Linear", 1}});
+  // The solid features that the workbench's generic extensions (cut/copy/paste, interrupt) serve,
+  // and the boolean operations between bodies: declared with the host's own, so that a facade
+  // registered for one of them from any file finds its late type, whatever the order in which
+  // the files' registrations run.
+  const std::pair<const char*, const char*> solids[] = {{"ThickSurface", "thickSurface"},
+                                                        {"CloseSurface", "closeSurface"},
+                                                        {"SewSurface", "sewSurface"},
+                                                        {"Split", "split"},
+                                                        {"Align", "align"},
+                                                        {"Scaling", "scaling"},
+                                                        {"Mirror", "mirror"},
+                                                        {"Defeaturing", "defeaturing"}};
+  for (const auto& [lateType, stem] : solids) QARDeclareFeatureFamily(lateType, "ShapeFeature", stem);
+  QARDeclareFeatureFamily("Add", "BooleanOperation", "add");
+  QARDeclareFeatureFamily("Remove", "BooleanOperation", "remove");
+  QARDeclareFeatureFamily("Intersect", "BooleanOperation", "intersect");
   QARDeclareFeatureFamily("GSMFeature", "MechanicalFeature", "hybridShape", {{"Behavior", QARMfBehaviorSurface}});
   QARDeclareFeatureFamily("PointOnEdge", "GSMFeature", "pointOnEdge");
   QARDeclareFeatureFamily("GSMPoint", "GSMFeature", "point", {{"Behavior", QARMfBehaviorWire}});
