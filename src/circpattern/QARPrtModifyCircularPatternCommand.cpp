@@ -2,14 +2,15 @@
 // activation, deactivation, Cancel and destruction, and the widget's events.
 #include "circpattern/QARPrtModifyCircularPatternCommand.h"
 
-#include "circpattern/CircPatternTrace.h"
 #include "circpattern/panels/QARPrtCreateCircularPatternPanel.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVid.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
+#include "framework/agents/RearmAgents.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "pattern/base/PatternNotifyingHandler.h"
+#include "pattern/edit/PatternModuleTrace.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/agents.h"
@@ -88,7 +89,7 @@ void QARPrtModifyCircularPatternCommand::InitializePanelCreation() {
 }
 
 QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand() {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand");
+  TracePatternLine("QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand");
   Destroy(accItem_, accCurr_, accRef_, accUpdate_, number1_, number2_, step1_, step2_, length1_, length2_, invert1_,
           invert2_, numberU_, numberV_, rotateXY_);
   Destroy(panel_);
@@ -251,8 +252,9 @@ bool QARPrtModifyCircularPatternCommand::ActOutInterState(void*) {
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
   return ActivateWithDirections(cmd, notification, widget_, [this] {
-    Rearm({number1_, number2_, step1_, step2_, length1_, length2_, invert1_, invert2_, numberU_, numberV_, rotateXY_,
-           itemAgent_, directionAgent_, supportAgent_, anchorAgent_, activateSiteAgent_, desactivateSiteAgent_});
+    RearmAgents({number1_, number2_, step1_, step2_, length1_, length2_, invert1_, invert2_, numberU_, numberV_,
+                 rotateXY_, itemAgent_, directionAgent_, supportAgent_, anchorAgent_, activateSiteAgent_,
+                 desactivateSiteAgent_});
     if (panel_) {
       panel_->Initialize();
       panel_->SetFatherCommand(this);
@@ -264,12 +266,12 @@ QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, 
 }
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::Desactivate");
+  TracePatternLine("QARPrtModifyCircularPatternCommand::Desactivate");
   return DesactivateWithDirections(cmd, notification, widget_);
 }
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::Cancel");
+  TracePatternLine("QARPrtModifyCircularPatternCommand::Cancel");
   ReleaseHandlesOnCancel(arrow1_, arrow2_);
   // However the edit ends, its highlights go with it.
   Unhighlight(highlightedDirection_);

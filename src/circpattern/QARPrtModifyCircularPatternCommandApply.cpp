@@ -5,13 +5,14 @@
 #include <cmath>
 #include <memory>
 
-#include "circpattern/CircPatternTrace.h"
 #include "circpattern/QARPrtModifyCircularPatternCommand.h"
 #include "circpattern/panels/QARPrtCreateCircularPatternPanel.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVid.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "pattern/base/PatternSoftwareLevel.h"
+#include "pattern/edit/PatternModuleTrace.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/handles/QARPrtSingleSite.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
@@ -99,7 +100,7 @@ void QARPrtModifyCircularPatternCommand::PushButtonOK(void*) {
       QARSysLogAbend("error in QARPrtModifyCircularPatternCommand::PushButtonOK: NULL_var==hCircPattern");
       return;
     }
-    TraceCircPattern("PushButtonOK");
+    TracePatternLine("PushButtonOK");
     const QARISpecObject_var item = circ->GetItem();
     const bool axis = circ->GetAxialReference() != nullptr;
     RemoveSites();
@@ -205,10 +206,10 @@ void QARPrtModifyCircularPatternCommand::SetSites() {
 }
 
 bool QARPrtModifyCircularPatternCommand::UpdatePreview(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::UpdatePreview");
+  TracePatternLine("QARPrtModifyCircularPatternCommand::UpdatePreview");
   keepSiteStates_ = false;
   PushButtonOK(nullptr);
-  Rearm({accUpdate_});
+  RearmAgents({accUpdate_});
   return true;
 }
 
@@ -225,7 +226,7 @@ void QARPrtModifyCircularPatternCommand::WarnOfMultiOccurence(const char* title)
   if (s == 0.0) return;
   const double perTurn = kFullTurn / s;
   if (circ->GetAngularCount() * s > kFullTurn && perTurn - std::trunc(perTurn) == 0.0) {
-    TraceCircPattern(title);
+    TracePatternLine(title);
     ManageWarningOK("QARPrtModifyCircularPatternCommand", "MultiOccurence");
   }
 }

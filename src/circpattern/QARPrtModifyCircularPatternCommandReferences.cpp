@@ -3,11 +3,12 @@
 // objects to pattern or the current solid.
 #include <cmath>
 
-#include "circpattern/CircPatternTrace.h"
 #include "circpattern/QARPrtModifyCircularPatternCommand.h"
 #include "circpattern/panels/QARPrtCreateCircularPatternPanel.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/FeatureJournalEntry.h"
+#include "pattern/edit/PatternModuleTrace.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/agents.h"
@@ -107,7 +108,7 @@ void QARPrtModifyCircularPatternCommand::TakeAxialReference(const QARISpecObject
 // The axis and the centre
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyCircularPatternCommand::ActDir(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActDir");
+  TracePatternLine("QARPrtModifyCircularPatternCommand::ActDir");
   return TakePick({directionAgent_, accRef_}, [this] {
     EmptyISO();
     QARPathElement* path = directionAgent_ ? directionAgent_->GetValue() : nullptr;
@@ -141,7 +142,7 @@ bool QARPrtModifyCircularPatternCommand::ActDir(void*) {
 }
 
 bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActSupport");
+  TracePatternLine("QARPrtModifyCircularPatternCommand::ActSupport");
   return TakePickRearmedOnError({supportAgent_, accRef_}, [this] {
     if (!QARFrmEditor::GetCurrentEditor() || !QARICircPatt_var(pattern_)) return false;
     DoAddInHSO(highlightedReference_, supportAgent_);
@@ -160,7 +161,7 @@ bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
       // A face that gives no axis leaves the pattern's as it was.
       if (!reference) {
         ShowInputError("PrtPattInp3");
-        Rearm({supportAgent_, accRef_});
+        RearmAgents({supportAgent_, accRef_});
         return true;
       }
     } else {
@@ -176,7 +177,7 @@ bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
     }
     TakeAxialReference(reference);
     PushButtonOK(nullptr);
-    Rearm({supportAgent_, accRef_});
+    RearmAgents({supportAgent_, accRef_});
     if (!refused) {
       SetArrowsVisible(true);
       UpdateManipulator();
@@ -186,12 +187,12 @@ bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
 }
 
 bool QARPrtModifyCircularPatternCommand::ActPt(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActPt");
+  TracePatternLine("QARPrtModifyCircularPatternCommand::ActPt");
   return TakePick({anchorAgent_, accRef_}, [this] {
     if (!QARFrmEditor::GetCurrentEditor()) return false;
     QARPathElement* path = anchorAgent_ ? anchorAgent_->GetValue() : nullptr;
     if (!path) return false;
-    TraceCircPattern("A QARPathElement");
+    TracePatternLine("A QARPathElement");
     QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject("QARPoint"));
     QARISpecObject_var center(found.get());
     // A vertex is turned into a point feature first.
@@ -200,7 +201,7 @@ bool QARPrtModifyCircularPatternCommand::ActPt(void*) {
       if (const QARIFeaturize_var featurize{vertex.get()}) center = featurize->Featurize();
     }
     if (center) {
-      TraceCircPattern("Origin point found");
+      TracePatternLine("Origin point found");
       QARICircPatt_var(pattern_)->SetRotationCenter(center);
       JournalCircEntry(pattern_, "SetRotationCenter", [&center](QARICallTrac2* item) {
         item->SetObjectArgument(1, GetReferenceFromSpec(center.get()), 1, 1);
@@ -213,7 +214,7 @@ bool QARPrtModifyCircularPatternCommand::ActPt(void*) {
 }
 
 bool QARPrtModifyCircularPatternCommand::ActErrorSelectionPt(void*) {
-  Rearm({anchorAgent_});
+  RearmAgents({anchorAgent_});
   if (panel_) panel_->ClearReferenceDirectionField();
   if (widget_) widget_->ClearReferenceDirectionField();
   ShowInputError("PrtPattInp14", false);
@@ -235,15 +236,15 @@ bool QARPrtModifyCircularPatternCommand::TurnChoiceOver(bool (QARICircPatt::*get
 }
 
 bool QARPrtModifyCircularPatternCommand::ActInvert1(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActInvert1");
-  Rearm({invert1_});
+  TracePatternLine("QARPrtModifyCircularPatternCommand::ActInvert1");
+  RearmAgents({invert1_});
   TurnChoiceOver(&QARICircPatt::GetRadialAlignment, &QARICircPatt::SetRadialAlignment, "put_RadialAlignment");
   return true;
 }
 
 bool QARPrtModifyCircularPatternCommand::ActInvert2(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActInvert2");
-  Rearm({invert2_});
+  TracePatternLine("QARPrtModifyCircularPatternCommand::ActInvert2");
+  RearmAgents({invert2_});
   if (TurnChoiceOver(&QARICircPatt::GetRotationOrientation, &QARICircPatt::SetRotationOrientation,
                      "put_RotationOrientation"))
     UpdateManipulator();
@@ -251,14 +252,14 @@ bool QARPrtModifyCircularPatternCommand::ActInvert2(void*) {
 }
 
 bool QARPrtModifyCircularPatternCommand::ActAxisRev2(void* data) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActAxisRev2");
-  Rearm({axisRev2_});
+  TracePatternLine("QARPrtModifyCircularPatternCommand::ActAxisRev2");
+  RearmAgents({axisRev2_});
   return ActInvert2(data);
 }
 
 bool QARPrtModifyCircularPatternCommand::ActRotateXY(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActRotateXY");
-  Rearm({rotateXY_});
+  TracePatternLine("QARPrtModifyCircularPatternCommand::ActRotateXY");
+  RearmAgents({rotateXY_});
   PushButtonOK(nullptr);
   UpdateManipulator();
   return true;
@@ -302,16 +303,16 @@ void QARPrtModifyCircularPatternCommand::ManageManipulatorDisplayIfStackCmd(bool
 // Objects to pattern
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyCircularPatternCommand::ActItem(void* data) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActItem");
+  TracePatternLine("QARPrtModifyCircularPatternCommand::ActItem");
   const bool answer = QARPrtModifyPatternCommand::ActItem(data);
-  Rearm({accItem_});
+  RearmAgents({accItem_});
   MoveArrowsToItem();
   UpdateManipulator();
   return answer;
 }
 
 bool QARPrtModifyCircularPatternCommand::ActCurrentSolid(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActCurrentSolid");
+  TracePatternLine("QARPrtModifyCircularPatternCommand::ActCurrentSolid");
   const QARIPrtPattern_var pattern(pattern_);
   const QARICircPatt_var circ(pattern_);
   if (!pattern || !circ) return false;

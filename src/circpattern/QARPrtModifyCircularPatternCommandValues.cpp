@@ -3,13 +3,14 @@
 // in step with the instance count, and the dimensions of those spacings.
 #include <string>
 
-#include "circpattern/CircPatternTrace.h"
 #include "circpattern/QARPrtModifyCircularPatternCommand.h"
 #include "circpattern/panels/QARPrtCreateCircularPatternPanel.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVid.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "pattern/base/UnequalSpacingList.h"
+#include "pattern/edit/PatternModuleTrace.h"
 #include "qar/agents.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
@@ -49,10 +50,10 @@ bool QARPrtModifyCircularPatternCommand::TakeCount(int d, int n) {
 void QARPrtModifyCircularPatternCommand::RefuseDerivation(const char* key) { ShowInputError(key, false); }
 
 bool QARPrtModifyCircularPatternCommand::NumberChanged(int d) {
-  TraceCircPattern(std::string("QARPrtModifyCircularPatternCommand::ActNumber") + (d == 1 ? "1" : "2"));
+  TracePatternLine(std::string("QARPrtModifyCircularPatternCommand::ActNumber") + (d == 1 ? "1" : "2"));
   const QARICircPatt_var circ(pattern_);
   const int n = PanelNumber(d);
-  Rearm({d == 1 ? number1_ : number2_});
+  RearmAgents({d == 1 ? number1_ : number2_});
   KeepStatesRule();
   if (!circ) return true;
   if (!AcceptInstanceCount(d, n, OtherCount(circ, d), CountParameter(circ, d))) return true;
@@ -66,8 +67,8 @@ bool QARPrtModifyCircularPatternCommand::ActNumber1(void*) { return NumberChange
 bool QARPrtModifyCircularPatternCommand::ActNumber2(void*) { return NumberChanged(2); }
 
 bool QARPrtModifyCircularPatternCommand::StepChanged(int d) {
-  TraceCircPattern(std::string("QARPrtModifyCircularPatternCommand::ActStep") + (d == 1 ? "1" : "2"));
-  Rearm({d == 1 ? step1_ : step2_});
+  TracePatternLine(std::string("QARPrtModifyCircularPatternCommand::ActStep") + (d == 1 ? "1" : "2"));
+  RearmAgents({d == 1 ? step1_ : step2_});
   KeepStatesRule();
   PushButtonOK(nullptr);
   UpdateManipulator();
@@ -78,8 +79,8 @@ bool QARPrtModifyCircularPatternCommand::ActStep1(void*) { return StepChanged(1)
 bool QARPrtModifyCircularPatternCommand::ActStep2(void*) { return StepChanged(2); }
 
 bool QARPrtModifyCircularPatternCommand::LengthChanged(int d) {
-  TraceCircPattern(std::string("QARPrtModifyCircularPatternCommand::ActLength") + (d == 1 ? "1" : "2"));
-  Rearm({d == 1 ? length1_ : length2_});
+  TracePatternLine(std::string("QARPrtModifyCircularPatternCommand::ActLength") + (d == 1 ? "1" : "2"));
+  RearmAgents({d == 1 ? length1_ : length2_});
   KeepStatesRule();
   PushButtonOK(nullptr);
   return true;
@@ -90,14 +91,14 @@ bool QARPrtModifyCircularPatternCommand::ActLength2(void*) { return LengthChange
 
 int QARPrtModifyCircularPatternCommand::RowChanged(int d) {
   const char* const name = d == 1 ? "NumberU" : "NumberV";
-  TraceCircPattern(std::string("QARPrtModifyCircularPatternCommand::Act") + name);
+  TracePatternLine(std::string("QARPrtModifyCircularPatternCommand::Act") + name);
   const int row = PanelRow(d);
-  TraceCircPattern(name + std::string(" =") + std::to_string(row));
+  TracePatternLine(name + std::string(" =") + std::to_string(row));
   const QARIPrtPattern_var common(pattern_);
   const QARICircPatt_var circ(pattern_);
   const int count = circ ? (d == 1 ? circ->GetCircleCount() : circ->GetAngularCount()) : 0;
   if (common && common->GetListFlag() && row > count) ManageWarningOK("QARPrtErrorMsg", "PrtPattInp24");
-  Rearm({d == 1 ? numberU_ : numberV_});
+  RearmAgents({d == 1 ? numberU_ : numberV_});
   return row;
 }
 
@@ -120,7 +121,7 @@ bool QARPrtModifyCircularPatternCommand::ActNumberV(void*) {
 }
 
 bool QARPrtModifyCircularPatternCommand::ActStagerStep(void*) {
-  Rearm({parmSS_});
+  RearmAgents({parmSS_});
   PushButtonOK(nullptr);
   return true;
 }
@@ -171,7 +172,7 @@ bool QARPrtModifyCircularPatternCommand::ActUnequalStep(void*) {
         AddParamInHSO(second);
       }
   }
-  Rearm({unequalStep_});
+  RearmAgents({unequalStep_});
   WriteFeatureEntry(ActiveJournalItem().get(), "SetUnequalInstanceNumber", OrvekCircPattern::ClassName(),
                     OrvekCircPattern_var(pattern_).get(), [n](QARICallTrac2* item) { item->SetIntegerArgument(1, n); });
   PushButtonOK(nullptr);
@@ -204,14 +205,14 @@ bool QARPrtModifyCircularPatternCommand::ActRemoveAngularSpacingList(void*) {
     WriteFeatureEntry(ActiveJournalItem().get(), "SetUnequalInstanceNumber", OrvekCircPattern::ClassName(),
                       OrvekCircPattern_var(pattern_).get(),
                       [](QARICallTrac2* item) { item->SetIntegerArgument(1, 0); });
-  Rearm({axialRefParam_});
+  RearmAgents({axialRefParam_});
   PushButtonOK(nullptr);
   UpdateManipulator();
   return true;
 }
 
 bool QARPrtModifyCircularPatternCommand::ActCreateDimensions(void*) {
-  TraceCircPattern("Dimensions if possible ");
+  TracePatternLine("Dimensions if possible ");
   const QARIPrtPart_var part = GetPart();
   return part && GiveDimensionsOfPart(part);
 }
@@ -221,7 +222,7 @@ bool QARPrtModifyCircularPatternCommand::ActDim(void*) {
   const QARIPrtCircPattern_var unequal(pattern_);
   if (!circ || !unequal) return false;
   if (circ->GetAngularMode() != kValuesUnequalSpacing) {
-    Rearm({dimensionAgent_});
+    RearmAgents({dimensionAgent_});
     return false;
   }
   return TakePickedDimension(dimensionAgent_, [this, &unequal](const QARIQvoParm_var& parameter, QARPathElement* path) {

@@ -2,6 +2,7 @@
 // activation, deactivation, Cancel and destruction, and the widget's events.
 #include "rectpattern/QARPrtModifyRectangularPatternCommand.h"
 
+#include "framework/agents/RearmAgents.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
@@ -24,12 +25,6 @@
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyRectangularPatternCommand, QARPrtModifyPatternCommand, TypeOfClass_Implementation,
                         "QARNull")
-
-namespace {
-
-void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
-
-}  // namespace
 
 QARPrtModifyRectangularPatternCommand::QARPrtModifyRectangularPatternCommand(int createFlag, int context)
     : QARPrtModifyPatternCommand(createFlag, context) {
@@ -112,7 +107,7 @@ void QARPrtModifyRectangularPatternCommand::InitializePanelCreation() {
 }
 
 QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand() {
-  Trace("QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand");
+  TracePatternLine("QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand");
   Destroy(accItem_, accCurr_, accRef1_, accRef2_, accUpdate_, number1_, number2_, step1_, step2_, length1_, length2_,
           invert1_, invert2_, numberU_, numberV_, rotateXY_, parmSS_, axisRev1_, axisRev2_);
   Destroy(panel_);
@@ -296,27 +291,27 @@ bool QARPrtModifyRectangularPatternCommand::ActOutInterState(void*) {
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
   return ActivateWithDirections(cmd, notification, widget_, [this] {
-    Rearm({number1_,
-           number2_,
-           step1_,
-           step2_,
-           length1_,
-           length2_,
-           invert1_,
-           invert2_,
-           numberU_,
-           numberV_,
-           rotateXY_,
-           parmSS_,
-           itemAgent_,
-           lineDirectionAgent_,
-           planeDirectionAgent_,
-           unequalStep1_,
-           unequalStep2_,
-           equalSpacing_,
-           anchorAgent_,
-           activateSiteAgent_,
-           desactivateSiteAgent_});
+    RearmAgents({number1_,
+                 number2_,
+                 step1_,
+                 step2_,
+                 length1_,
+                 length2_,
+                 invert1_,
+                 invert2_,
+                 numberU_,
+                 numberV_,
+                 rotateXY_,
+                 parmSS_,
+                 itemAgent_,
+                 lineDirectionAgent_,
+                 planeDirectionAgent_,
+                 unequalStep1_,
+                 unequalStep2_,
+                 equalSpacing_,
+                 anchorAgent_,
+                 activateSiteAgent_,
+                 desactivateSiteAgent_});
     if (panel_) panel_->Initialize();
     keepSiteStates_ = true;
     PushButtonOK(nullptr);
@@ -324,12 +319,12 @@ QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Activate(QARCommand* cm
 }
 
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
-  Trace("QARPrtModifyRectangularPatternCommand::Desactivate");
+  TracePatternLine("QARPrtModifyRectangularPatternCommand::Desactivate");
   return DesactivateWithDirections(cmd, notification, widget_);
 }
 
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
-  Trace("QARPrtModifyRectangularPatternCommand::Cancel");
+  TracePatternLine("QARPrtModifyRectangularPatternCommand::Cancel");
   ReleaseHandlesOnCancel(arrow1_, arrow2_);
   // However the edit ends (another command interrupting it too), its highlights go with it.
   UnhighlightDirectionsAndDimension();

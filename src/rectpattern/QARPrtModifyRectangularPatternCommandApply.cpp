@@ -31,8 +31,6 @@ namespace {
 // From this level of "NewPolarity1" on the item's own position has a hidden handle.
 constexpr int kLevelOfItemHandle = 140;
 
-void TraceApply(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
-
 bool HasReference(const QARIRectPatt_var& rect, int d) {
   return rect && (d == 1 ? rect->GetFirstDirectionReference() : rect->GetSecondDirectionReference());
 }
@@ -85,7 +83,7 @@ void QARPrtModifyRectangularPatternCommand::SetPattern(QARISpecObject_var patter
     KeepInstanceCounts(rect->GetInstanceCount(1), rect->GetInstanceCount(2));
     rect->GetItemPosition(itemReferencePoint_);
     RattrapItemSite();
-    TraceApply("QARPrtModifyRectangularPatternCommand::Storing current feature");
+    TracePatternLine("QARPrtModifyRectangularPatternCommand::Storing current feature");
     const QARISpecObject_var item = rect->GetItem();
     bool valid = CheckItemOnOpening(item, QARKeySetVelmor::GetKeyRectPatternItem());
     // A direction whose cells are gone cannot lay the copies out: it is shown unresolved and taken
@@ -139,7 +137,7 @@ void QARPrtModifyRectangularPatternCommand::ApplyStaggerStepBounds() {
 void QARPrtModifyRectangularPatternCommand::PushButtonOK(void*) {
   try {
     RemoveSites();
-    TraceApply("PushButtonOK");
+    TracePatternLine("PushButtonOK");
     const QARIRectPatt_var rect(pattern_);
     if (!rect || (!panel_ && !(vidPanel_ && widget_))) return;
     const QARISpecObject_var item = rect->GetItem();
@@ -239,7 +237,7 @@ void QARPrtModifyRectangularPatternCommand::SetSites() {
 }
 
 bool QARPrtModifyRectangularPatternCommand::UpdatePreview(void*) {
-  TraceApply("QARPrtModifyRectangularPatternCommand::UpdatePreview");
+  TracePatternLine("QARPrtModifyRectangularPatternCommand::UpdatePreview");
   keepSiteStates_ = false;
   PushButtonOK(nullptr);
   accUpdate_->InitializeAcquisition();

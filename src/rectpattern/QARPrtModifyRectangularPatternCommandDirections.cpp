@@ -18,8 +18,6 @@
 
 namespace {
 
-void TraceDirections(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
-
 // Whether a featurized edge gives a direction its line: every edge it designates is straight.
 bool GivesALine(const QARISpecObject_var& reference) {
   const QARIMfBRep_var brep(reference);
@@ -83,22 +81,22 @@ void QARPrtModifyRectangularPatternCommand::RemoveLostDirections() {
 
 void QARPrtModifyRectangularPatternCommand::SetDirectionFromPick(int d, QARPathElement* path, QARBaseUnknown* found) {
   const QARIRectPatt_var rect(pattern_);
-  TraceDirections(d == 1 ? "Changing Direction1" : "Changing Direction2");
+  TracePatternLine(d == 1 ? "Changing Direction1" : "Changing Direction2");
   if (QARIBRepAccess_var(found)) RefusePickOnOwnResult(found, path, &highlightedReference_);
   QARPathElement*& highlighted = d == 1 ? highlightedDirection1_ : highlightedDirection2_;
   Unhighlight(highlighted);
   highlighted = AddInHSO(path);
-  TraceDirections(d == 1 ? "Storing Direction1" : "Storing Direction2");
+  TracePatternLine(d == 1 ? "Storing Direction1" : "Storing Direction2");
   QARISpecObject_var reference;
   if (QARIBRepAccess_var access{found}) {
-    TraceDirections("Storing Type Edge");
-    TraceDirections(d == 1 ? "Creating feature Fedge1" : "Creating feature Fedge2");
+    TracePatternLine("Storing Type Edge");
+    TracePatternLine(d == 1 ? "Creating feature Fedge1" : "Creating feature Fedge2");
     if (QARIFeaturize_var featurize{found}) {
       reference = featurize->Featurize(MfMonoFond);
       if (!GivesALine(reference)) reference = nullptr;
     }
   } else {
-    TraceDirections("Storing Type Line");
+    TracePatternLine("Storing Type Line");
     // The line's feature: the object of the path that answers the line found.
     reference = QARISpecObject_var(lineDirectionAgent_->GetElementValue());
     if (!reference) reference = QARISpecObject_var(found);
@@ -130,7 +128,7 @@ void QARPrtModifyRectangularPatternCommand::SetDirectionFromPick(int d, QARPathE
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActDir(void*) {
-  TraceDirections("QARPrtModifyRectangularPatternCommand::ActDir");
+  TracePatternLine("QARPrtModifyRectangularPatternCommand::ActDir");
   return TakePick({lineDirectionAgent_, accRef1_, accRef2_}, [this] {
     EmptyISO();
     QARPathElement* path = lineDirectionAgent_->GetValue();
@@ -138,7 +136,7 @@ bool QARPrtModifyRectangularPatternCommand::ActDir(void*) {
     if (!path || (!panel_ && !(vidPanel_ && widget_)) || !QARFrmEditor::GetCurrentEditor() ||
         !QARIRectPatt_var(pattern_))
       return false;
-    TraceDirections("un QARPathElement");
+    TracePatternLine("un QARPathElement");
     const QARBaseUnknown_var found = DirectionOnPath(path);
     if (found) {
       const int page = PanelSelectedPage();
@@ -150,14 +148,14 @@ bool QARPrtModifyRectangularPatternCommand::ActDir(void*) {
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActPlane(void*) {
-  TraceDirections("QARPrtModifyRectangularPatternCommand::ActPlane");
+  TracePatternLine("QARPrtModifyRectangularPatternCommand::ActPlane");
   return TakePick({planeDirectionAgent_, accRef1_, accRef2_}, [this] {
     EmptyISO();
     if (!QARFrmEditor::GetCurrentEditor() || !GetPart()) return false;
     DoAddInHSO(highlightedReference_, planeDirectionAgent_);
     QARISpecObject_var candidate(planeDirectionAgent_->GetElementValue());
     if (!candidate) {
-      TraceDirections("Looking for the plane from the Rsur");
+      TracePatternLine("Looking for the plane from the Rsur");
       RefusePickOnOwnResult(planeDirectionAgent_->GetElementValue(), planeDirectionAgent_->GetValue(),
                             &highlightedReference_);
       if (QARIFeaturize_var featurize{planeDirectionAgent_->GetElementValue()}) candidate = featurize->Featurize();
@@ -202,31 +200,31 @@ bool QARPrtModifyRectangularPatternCommand::InvertDirection(int d, bool fromArro
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActInvert1(void*) {
-  TraceDirections("QARPrtModifyRectangularPatternCommand::ActInvert1");
+  TracePatternLine("QARPrtModifyRectangularPatternCommand::ActInvert1");
   invert1_->InitializeAcquisition();
   return InvertDirection(1, false);
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActInvert2(void*) {
-  TraceDirections("QARPrtModifyRectangularPatternCommand::ActInvert2");
+  TracePatternLine("QARPrtModifyRectangularPatternCommand::ActInvert2");
   invert2_->InitializeAcquisition();
   return InvertDirection(2, false);
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActAxisRev1(void*) {
-  TraceDirections("QARPrtModifyRectangularPatternCommand::ActAxisRev1");
+  TracePatternLine("QARPrtModifyRectangularPatternCommand::ActAxisRev1");
   axisRev1_->InitializeAcquisition();
   return InvertDirection(1, true);
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActAxisRev2(void*) {
-  TraceDirections("QARPrtModifyRectangularPatternCommand::ActAxisRev2");
+  TracePatternLine("QARPrtModifyRectangularPatternCommand::ActAxisRev2");
   axisRev2_->InitializeAcquisition();
   return InvertDirection(2, true);
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActRotateXY(void*) {
-  TraceDirections("QARPrtModifyRectangularPatternCommand::ActRotateXY");
+  TracePatternLine("QARPrtModifyRectangularPatternCommand::ActRotateXY");
   rotateXY_->InitializeAcquisition();
   PushButtonOK(nullptr);
   return true;
@@ -236,7 +234,7 @@ bool QARPrtModifyRectangularPatternCommand::ActRotateXY(void*) {
 // Objects to pattern
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyRectangularPatternCommand::ActCurrentSolid(void*) {
-  TraceDirections("QARPrtModifyRectangularPatternCommand::ActCurrentSolid");
+  TracePatternLine("QARPrtModifyRectangularPatternCommand::ActCurrentSolid");
   const QARIPrtPattern_var pattern(pattern_);
   if (!pattern) return false;
   return TakeCurrentSolid(accCurr_, false, [this] {
@@ -261,7 +259,7 @@ bool QARPrtModifyRectangularPatternCommand::ActCurrentSolid(void*) {
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActItem(void* data) {
-  TraceDirections("QARPrtModifyRectangularPatternCommand::ActItem");
+  TracePatternLine("QARPrtModifyRectangularPatternCommand::ActItem");
   const bool answer = QARPrtModifyPatternCommand::ActItem(data);
   accItem_->InitializeAcquisition();
   for (QARPrtPatternAxis* arrow : {arrow1_, arrow2_}) {
@@ -298,7 +296,7 @@ bool QARPrtModifyRectangularPatternCommand::ActDim(void*) {
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActCreateDimensions(void*) {
-  TraceDirections("Dimensions if possible ");
+  TracePatternLine("Dimensions if possible ");
   const QARIPrtPart_var part = GetPart();
   return QARFrmEditor::GetCurrentEditor() && part && GiveDimensionsOfPart(part);
 }

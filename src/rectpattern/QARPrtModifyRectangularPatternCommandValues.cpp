@@ -15,8 +15,6 @@
 
 namespace {
 
-void TraceValue(const std::string& line) { GetPatternModuleTrace().TraPutLN(line.c_str()); }
-
 const char* Numbered(const char* stem, int d) {
   static thread_local std::string text;
   text = std::string("QARPrtModifyRectangularPatternCommand::") + stem + (d == 1 ? "1" : "2");
@@ -43,7 +41,7 @@ bool QARPrtModifyRectangularPatternCommand::AcceptCount(int d, int n) {
 }
 
 bool QARPrtModifyRectangularPatternCommand::NumberChanged(int d) {
-  TraceValue(Numbered("ActNumber", d));
+  TracePatternLine(Numbered("ActNumber", d));
   const int n = PanelNumber(d);
   const bool accepted = AcceptCount(d, n);
   (d == 1 ? number1_ : number2_)->InitializeAcquisition();
@@ -62,7 +60,7 @@ bool QARPrtModifyRectangularPatternCommand::ActNumber1(void*) { return NumberCha
 bool QARPrtModifyRectangularPatternCommand::ActNumber2(void*) { return NumberChanged(2); }
 
 bool QARPrtModifyRectangularPatternCommand::StepChanged(int d) {
-  TraceValue(Numbered("ActStep", d));
+  TracePatternLine(Numbered("ActStep", d));
   (d == 1 ? step1_ : step2_)->InitializeAcquisition();
   if (PreviewModeOf(pattern_)) keepSiteStates_ = false;
   const QARIRectPatt_var rect(pattern_);
@@ -75,7 +73,7 @@ bool QARPrtModifyRectangularPatternCommand::ActStep1(void*) { return StepChanged
 bool QARPrtModifyRectangularPatternCommand::ActStep2(void*) { return StepChanged(2); }
 
 bool QARPrtModifyRectangularPatternCommand::LengthChanged(int d) {
-  TraceValue(Numbered("ActLength", d));
+  TracePatternLine(Numbered("ActLength", d));
   (d == 1 ? length1_ : length2_)->InitializeAcquisition();
   if (PreviewModeOf(pattern_)) keepSiteStates_ = false;
   const QARIRectPatt_var rect(pattern_);
@@ -90,10 +88,10 @@ bool QARPrtModifyRectangularPatternCommand::ActLength1(void*) { return LengthCha
 bool QARPrtModifyRectangularPatternCommand::ActLength2(void*) { return LengthChanged(2); }
 
 bool QARPrtModifyRectangularPatternCommand::RowChanged(int d) {
-  TraceValue(d == 1 ? "QARPrtModifyRectangularPatternCommand::ActNumberU"
-                    : "QARPrtModifyRectangularPatternCommand::ActNumberV");
+  TracePatternLine(d == 1 ? "QARPrtModifyRectangularPatternCommand::ActNumberU"
+                          : "QARPrtModifyRectangularPatternCommand::ActNumberV");
   const int row = PanelRow(d);
-  TraceValue((d == 1 ? "NumberU =" : "NumberV =") + std::to_string(row));
+  TracePatternLine((d == 1 ? "NumberU =" : "NumberV =") + std::to_string(row));
   const QARIRectPatt_var rect(pattern_);
   const QARIPrtPattern_var common(pattern_);
   if (common && common->GetListFlag() && row > (rect ? rect->GetInstanceCount(d) : 0))

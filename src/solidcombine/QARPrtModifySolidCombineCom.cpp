@@ -3,6 +3,7 @@
 // Cancel).
 #include "solidcombine/QARPrtModifySolidCombineCom.h"
 
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/sketchbased/EditionBuildOperators.h"
@@ -295,18 +296,13 @@ void QARPrtModifySolidCombineCom::BuildTransitions() {
 // ---------------------------------------------------------------------------------------------
 // Enter and leave actions
 // ---------------------------------------------------------------------------------------------
-void QARPrtModifySolidCombineCom::Rearm(std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents)
-    if (agent) agent->InitializeAcquisition();
-}
-
 void QARPrtModifySolidCombineCom::FocusSelector(int number) {
   if (panel_) panel_->ManageSelectorFocus(1, number);
   if (widget_) widget_->ManageSelectorFocus(number, true);
 }
 
 bool QARPrtModifySolidCombineCom::LeaveField(int number, std::initializer_list<QARDialogAgent*> rearmed) {
-  Rearm(rearmed);
+  RearmAgents(rearmed);
   if (widget_) widget_->ManageSelectorFocus(number, false);
   return true;
 }
@@ -372,7 +368,7 @@ bool QARPrtModifySolidCombineCom::ActInNul(void*) {
 
 bool QARPrtModifySolidCombineCom::ActOutNul(void*) {
   for (QARDialogAgent* agent : panelAgents_) agent->InitializeAcquisition();
-  Rearm({GetSketchCreationAgent()});
+  RearmAgents({GetSketchCreationAgent()});
   return true;
 }
 

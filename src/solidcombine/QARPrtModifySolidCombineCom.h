@@ -101,7 +101,6 @@ class QARPrtModifySolidCombineCom : public QARPrtModifySketchBasedFeatureCmd {
   void BuildStates();
   void BuildTransitions();
   void InitializeCommand();
-  void Rearm(std::initializer_list<QARDialogAgent*> agents);
   // Leaving the state of selector number: the agents given are re-armed and the widget's selector
   // loses its focus.
   bool LeaveField(int number, std::initializer_list<QARDialogAgent*> rearmed);

@@ -2,6 +2,7 @@
 // tests and the profile action, and its life cycle.
 #include "stiffener/QARPrtStiffenerModifyCmd.h"
 
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/InputObjectCheck.h"
 #include "framework/sketchbased/EditionBuildOperators.h"
@@ -261,18 +262,13 @@ void QARPrtStiffenerModifyCmd::ModifyFeatureProfile(const QARISpecObject_var& el
 // ---------------------------------------------------------------------------------------------
 // Enter and leave actions
 // ---------------------------------------------------------------------------------------------
-void QARPrtStiffenerModifyCmd::Rearm(std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents)
-    if (agent) agent->InitializeAcquisition();
-}
-
 bool QARPrtStiffenerModifyCmd::ActRearmSketchEdit(void*) {
   sketchEdit_->InitializeAcquisition();
   return true;
 }
 
 bool QARPrtStiffenerModifyCmd::ActOutIdle(void*) {
-  Rearm({profileSelection_, sketchEdit_, GetSketchCreationAgent(), profileEdit_});
+  RearmAgents({profileSelection_, sketchEdit_, GetSketchCreationAgent(), profileEdit_});
   return true;
 }
 
@@ -284,7 +280,7 @@ bool QARPrtStiffenerModifyCmd::ActInProf(void*) {
 }
 
 bool QARPrtStiffenerModifyCmd::ActOutProf(void*) {
-  Rearm({profileSelection_, profileEdit_, GetSketchCreationAgent()});
+  RearmAgents({profileSelection_, profileEdit_, GetSketchCreationAgent()});
   if (panel_) panel_->SetProfileSelectorFocus(0);
   if (widget_) widget_->ManageSelectorFocus(0);
   return true;
@@ -319,7 +315,7 @@ bool QARPrtStiffenerModifyCmd::ActOutEditProf(void*) {
 }
 
 bool QARPrtStiffenerModifyCmd::ActOutPlane(void*) {
-  Rearm({profileSelection_, profileEdit_});
+  RearmAgents({profileSelection_, profileEdit_});
   return true;
 }
 
@@ -378,7 +374,8 @@ QARStatusChangeRC QARPrtStiffenerModifyCmd::Activate(QARCommand* cmd, QARNotific
     }
     initialised_ = 0;
     if (widget_) widget_->SetSelectorIndicatorVisibility(1);
-    Rearm({sketchAgent_, planarAgent_, GetPlaneAgent(), profileSelection_, profileEdit_, GetSketchCreationAgent()});
+    RearmAgents(
+        {sketchAgent_, planarAgent_, GetPlaneAgent(), profileSelection_, profileEdit_, GetSketchCreationAgent()});
   });
   ActivateAgents();
   return QARPrtModifyCmd::Activate(cmd, notification);

@@ -80,7 +80,6 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   void BuildTransitions();
   void Initialize();
   void CheckStiffenerProfile();
-  void Rearm(std::initializer_list<QARDialogAgent*> agents);
   bool CondSketch(void*);
   bool CondPlanar(void*);
   bool CondNoFeature(void*);

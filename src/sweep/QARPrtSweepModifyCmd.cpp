@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/vid/CommandWidgetDialog.h"
@@ -573,12 +574,9 @@ bool QARPrtSweepModifyCmd::ActReverseAnchorAxis(void*) {
 // ---------------------------------------------------------------------------------------------
 // Enter and leave actions
 // ---------------------------------------------------------------------------------------------
-void QARPrtSweepModifyCmd::Rearm(std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents)
-    if (agent) agent->InitializeAcquisition();
+void QARPrtSweepModifyCmd::RearmSelectors() {
+  RearmAgents({N(SelSketch), N(SelCenterCrv), N(PullDirSel), N(RefSurfSel)});
 }
-
-void QARPrtSweepModifyCmd::RearmSelectors() { Rearm({N(SelSketch), N(SelCenterCrv), N(PullDirSel), N(RefSurfSel)}); }
 
 void QARPrtSweepModifyCmd::Focus(int field, int on) {
   if (panel_) panel_->ManageSelectorFocus(on, field);
@@ -603,7 +601,7 @@ void QARPrtSweepModifyCmd::TakeSelectedCenterCurve() {
 
 bool QARPrtSweepModifyCmd::ActInProfile(void*) {
   if (selectionCounter_ <= 0)
-    Rearm({S(Planar), S(Profile)});
+    RearmAgents({S(Planar), S(Profile)});
   else
     TakeSelectedCenterCurve();
   ResetKeepSketch();
@@ -619,7 +617,7 @@ bool QARPrtSweepModifyCmd::ActOutProfile(void*) {
 }
 
 bool QARPrtSweepModifyCmd::ActInCenterCurve(void*) {
-  Rearm({S(CenterCrv), S(MonoDim), S(Redge), S(Curve)});
+  RearmAgents({S(CenterCrv), S(MonoDim), S(Redge), S(Curve)});
   keepInvalidSketch_ = 0;
   Focus(2, 1);
   return true;
@@ -633,7 +631,7 @@ bool QARPrtSweepModifyCmd::ActOutCenterCurve(void*) {
 
 bool QARPrtSweepModifyCmd::ActInPullDir(void*) {
   RemoveHighlight(refSurfHighlight_);
-  Rearm({S(PullDir)});
+  RearmAgents({S(PullDir)});
   Focus(3, 1);
   EnableWidgetButtons(false);
   return true;
@@ -641,7 +639,7 @@ bool QARPrtSweepModifyCmd::ActInPullDir(void*) {
 
 bool QARPrtSweepModifyCmd::ActInRefSurf(void*) {
   RemoveHighlight(pullDirHighlight_);
-  Rearm({S(BiDim), S(Rsur), S(Surface)});
+  RearmAgents({S(BiDim), S(Rsur), S(Surface)});
   Focus(3, 1);
   EnableWidgetButtons(false);
   return true;
@@ -660,7 +658,7 @@ bool QARPrtSweepModifyCmd::ActOutModify(void*) {
 }
 
 bool QARPrtSweepModifyCmd::ActOutPlane(void*) {
-  Rearm({GetSketchCreationAgent(), N(SketchCCVCreate)});
+  RearmAgents({GetSketchCreationAgent(), N(SketchCCVCreate)});
   RearmSelectors();
   return true;
 }
@@ -675,7 +673,7 @@ bool QARPrtSweepModifyCmd::ActInEditSelt(void*) {
 bool QARPrtSweepModifyCmd::ActOutEditSelt(void*) {
   EmptyISO();
   UpdateSweepShape();
-  Rearm({N(EditSeltProf)});
+  RearmAgents({N(EditSeltProf)});
   return true;
 }
 
@@ -695,7 +693,7 @@ bool QARPrtSweepModifyCmd::ActInEdit(void*) {
 }
 
 bool QARPrtSweepModifyCmd::ActOutEdit(void*) {
-  Rearm({editProfileAgent_, GetPlaneAgent()});
+  RearmAgents({editProfileAgent_, GetPlaneAgent()});
   sketchEditionTarget_ = -1;
   if (feature_) {
     ActivateAgents();

@@ -182,7 +182,6 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   // shown when shown, and the preview and the shape made again.
   void SetSweepElement(const QARISweep_var& sweep, const QARISpecObject_var& element, bool shown,
                        const SweepElementRole& role);
-  void Rearm(std::initializer_list<QARDialogAgent*> agents);
   void RearmSelectors();
   // Values the first centre-curve agent that takes a path of the current selection other than
   // the profile's.

@@ -2,6 +2,7 @@
 // deactivation, Cancel, OK and destruction, and the widget's events.
 #include "userpattern/QARPrtModifyUserPatternCommand.h"
 
+#include "framework/agents/RearmAgents.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
@@ -29,8 +30,6 @@ namespace {
 constexpr QARAgentBehavior kPickBehavior = 0x800810;
 constexpr QARAgentBehavior kMultiPickBehavior = 0x840810;
 constexpr uint64_t kCommandBehavior = 0x4000;
-
-void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
 }  // namespace
 
@@ -116,7 +115,7 @@ void QARPrtModifyUserPatternCommand::InitializePanelCreation(int createFlag) {
 }
 
 QARPrtModifyUserPatternCommand::~QARPrtModifyUserPatternCommand() {
-  Trace("QARPrtModifyUserPatternCommand::~QARPrtModifyUserPatternCommand");
+  TracePatternLine("QARPrtModifyUserPatternCommand::~QARPrtModifyUserPatternCommand");
   Destroy(anchorAgent_, accItem_, accCurr_, accAnch_, accClearAnch_, number_, panel_, positionAgent_, stepAgent_,
           accPos_, accStep_);
   ReleasePaths(highlightedAnchor_);
@@ -192,7 +191,8 @@ void QARPrtModifyUserPatternCommand::AddTransitions(QARDialogState* first, QARDi
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyUserPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
   try {
-    Rearm({number_, itemAgent_, anchorAgent_, positionAgent_, stepAgent_, activateSiteAgent_, desactivateSiteAgent_});
+    RearmAgents(
+        {number_, itemAgent_, anchorAgent_, positionAgent_, stepAgent_, activateSiteAgent_, desactivateSiteAgent_});
     if (panel_) panel_->Initialize();
     if (vidPanel_ && widget_) widget_->InitializeFocusOfWidget();
     PushButtonOK(nullptr);
@@ -212,7 +212,7 @@ QARStatusChangeRC QARPrtModifyUserPatternCommand::Desactivate(QARCommand* cmd, Q
 }
 
 QARStatusChangeRC QARPrtModifyUserPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
-  Trace("QARPrtModifyUserPatternCommand::Cancel");
+  TracePatternLine("QARPrtModifyUserPatternCommand::Cancel");
   RemoveSites();
   if (ShowsInputs()) SetVisibilityOfInputs(0);
   RemoveAllLabels();

@@ -1,5 +1,6 @@
 // The user pattern command's anchor, step and instance count: the anchor picked or cleared, the
 // step element, the moves between the panel fields and a count changed in a panel.
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "pattern/edit/PatternModuleTrace.h"
 #include "qar/agents.h"
@@ -15,8 +16,6 @@
 #include "userpattern/vid/QARPrtUserPatternPanelVidWidget.h"
 
 namespace {
-
-void TraceAnchor(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
 // The anchor a path holds, in the order of preference: a point (not one of an extracted solid),
 // a zero-dimension result, an axis system.
@@ -79,7 +78,7 @@ bool QARPrtModifyUserPatternCommand::ActAnchor(void*) {
           ReadReferencePoint();
           JournalReference("put_AnchorPoint", anchor);
           PushButtonOK(nullptr);
-          Rearm({anchorAgent_, accAnch_});
+          RearmAgents({anchorAgent_, accAnch_});
           PanelsFocusPositions();
         }
         return true;
@@ -97,12 +96,12 @@ bool QARPrtModifyUserPatternCommand::ActInFourthState(void*) {
     JournalReference("put_AnchorPoint", QARISpecObject_var());
     PushButtonOK(nullptr);
   }
-  Rearm({anchorAgent_, accAnch_, accItem_, accPos_, accClearAnch_});
+  RearmAgents({anchorAgent_, accAnch_, accItem_, accPos_, accClearAnch_});
   return true;
 }
 
 bool QARPrtModifyUserPatternCommand::ActStepElt(void*) {
-  TraceAnchor("QARPrtModifyUserPatternCommand::ActStepElt");
+  TracePatternLine("QARPrtModifyUserPatternCommand::ActStepElt");
   const QARISpecObject_var step(stepAgent_ ? stepAgent_->GetElementValue() : nullptr);
   if (const QARIUserPatt_var user{pattern_}) {
     user->SetStep(step);
@@ -111,20 +110,20 @@ bool QARPrtModifyUserPatternCommand::ActStepElt(void*) {
   }
   if (panel_) panel_->SetStepEltName(step);
   PushButtonOK(nullptr);
-  Rearm({stepAgent_, accStep_});
+  RearmAgents({stepAgent_, accStep_});
   return true;
 }
 
 bool QARPrtModifyUserPatternCommand::ActAquAnc(void*) {
-  TraceAnchor("QARPrtModifyUserPatternCommand::ActAquAnc");
-  Rearm({accPos_, anchorAgent_, accAnch_, accItem_, accClearAnch_});
+  TracePatternLine("QARPrtModifyUserPatternCommand::ActAquAnc");
+  RearmAgents({accPos_, anchorAgent_, accAnch_, accItem_, accClearAnch_});
   PushButtonOK(nullptr);
   return true;
 }
 
 bool QARPrtModifyUserPatternCommand::ActNumber(void*) {
-  TraceAnchor("QARPrtModifyUserPatternCommand::ActNumber1");
-  Rearm({number_});
+  TracePatternLine("QARPrtModifyUserPatternCommand::ActNumber1");
+  RearmAgents({number_});
   PushButtonOK(nullptr);
   return true;
 }

@@ -3,6 +3,7 @@
 // and current-solid events, and what OK writes.
 #include <memory>
 
+#include "framework/agents/RearmAgents.h"
 #include "pattern/base/InstanceReading.h"
 #include "pattern/handles/QARPrtSingleSite.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
@@ -158,7 +159,7 @@ bool QARPrtModifyUserPatternCommand::ActCurrentSolid(void*) {
 
 bool QARPrtModifyUserPatternCommand::ActItem(void* data) {
   const bool answer = QARPrtModifyPatternCommand::ActItem(data);
-  Rearm({accItem_});
+  RearmAgents({accItem_});
   const int context = GetContext();
   if (GetCreateFlag() && (context == 1 || context == 3) && firstItemPending_) {
     const QARIPrtPatternObj_var object(pattern_);

@@ -3,6 +3,7 @@
 // the list handed to the pattern, and the removal and replacement of positions.
 #include <vector>
 
+#include "framework/agents/RearmAgents.h"
 #include "pattern/base/InstanceReading.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -103,7 +104,7 @@ bool QARPrtModifyUserPatternCommand::RefuseEmptyPosition() {
   const QARIUserPatt_var user(pattern_);
   ShowPositions(user ? user->GetPositions() : QARListValQARISpecObject_var(), false);
   ShowInputError("PrtPattInp9");
-  Rearm({positionAgent_, accPos_});
+  RearmAgents({positionAgent_, accPos_});
   return true;
 }
 
@@ -297,7 +298,7 @@ HRESULT QARPrtModifyUserPatternCommand::ModifyLocationEltsList(QARListValQARISpe
   // The count follows the positions by the rule the pattern is read with, whatever they are.
   if (updateCount) ValuateCount(CountPositions(positions) + 1);
   PushButtonOK(nullptr);
-  Rearm({positionAgent_, accPos_});
+  RearmAgents({positionAgent_, accPos_});
   PanelsFocusPositions();
   return S_OK;
 }

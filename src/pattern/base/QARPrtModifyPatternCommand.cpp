@@ -390,11 +390,6 @@ void QARPrtModifyPatternCommand::ReleaseArrows(QARPrtPatternAxis*& first, QARPrt
   }
 }
 
-void QARPrtModifyPatternCommand::Rearm(std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents)
-    if (agent) agent->InitializeAcquisition();
-}
-
 void QARPrtModifyPatternCommand::MakeDialogAgents(std::span<const MadeAgent> agents) {
   for (const MadeAgent& made : agents)
     *made.agent = new QARDialogAgent(made.name, QARAgentBhvNone, QARCommandModeUndefined);

@@ -11,6 +11,7 @@
 #include <span>
 #include <utility>
 
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/errors.h"
 #include "qar/lists.h"
@@ -233,7 +234,7 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
     } catch (QARError* error) {
       failure = error;
     }
-    Rearm(agents);
+    RearmAgents(agents);
     if (failure) ManageError(failure);
     return true;
   }
@@ -246,7 +247,7 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
     try {
       return steps();
     } catch (QARError* error) {
-      Rearm(agents);
+      RearmAgents(agents);
       undo();
       ManageError(error);
     }
@@ -366,8 +367,6 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
     panel->SetFather(self);
     panel->SetFatherCommand(self);
   }
-  // Re-arms each agent made (null ones are left out).
-  static void Rearm(std::initializer_list<QARDialogAgent*> agents);
   // Adds each agent made to state, in order (null ones are left out).
   static void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents);
   // With the multi-selection of instances (multi): its three agents added to state.
@@ -460,7 +459,7 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   template <class Steps>
   bool TakeCurrentSolid(QARDialogAgent* agent, bool patternError, Steps steps) {
     if (LeaveListForCurrentSolid(patternError)) steps();
-    Rearm({agent});
+    RearmAgents({agent});
     return true;
   }
   // Writes "put_ItemToCopy" with item on the pattern; Nothing stands for the current solid.

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "framework/commands/QARPrtPanelCmd.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "pattern/base/PatternKeepSpecification.h"
@@ -24,16 +25,13 @@ namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x4040100;
 constexpr QARDlgStyle kDefaultButton = 0x400;
-constexpr int kShapeContext = 1;
-constexpr int kVolumeContext = 4;
-constexpr int kPartContext = 0;
 
 // The contextual entries of the object field in a context: the wireframe point and line in the
 // shape and volume contexts, the five feature creations in the part context, none otherwise.
 std::vector<std::pair<const char*, const char*>> ItemMenuEntries(int context) {
-  if (context == kShapeContext || context == kVolumeContext)
+  if (context == QARPrtPanelCmd::ShapeContext || context == QARPrtPanelCmd::VolumeContext)
     return {{"QARZVNPointMenu", "QARZVNWireframeCategory"}, {"QARZVNLineMenu", "QARZVNWireframeCategory"}};
-  if (context == kPartContext)
+  if (context == QARPrtPanelCmd::PartContext)
     return {{"QAREKstVelmorPadCtxItem", "QAREKstFeatureCategoryCtx"},
             {"QAREKstVelmorPocketCtxItem", "QAREKstFeatureCategoryCtx"},
             {"QAREKstVelmorShaftCtxItem", "QAREKstFeatureCategoryCtx"},

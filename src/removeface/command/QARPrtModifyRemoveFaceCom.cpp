@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
@@ -65,11 +66,6 @@ bool LevelGranted(int set, int asked) {
   if (!QARPrtRecordServices::IsInRecordMode()) return true;
   QARPrtRecordServices::SetRecordLevel(kRecordName, set);
   return QARPrtRecordServices::IsLevelGranted(kRecordName, asked);
-}
-
-void Restart(std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents)
-    if (agent) agent->InitializeAcquisition();
 }
 
 }  // namespace
@@ -566,7 +562,7 @@ bool QARPrtModifyRemoveFaceCom::KeepFieldAction(void*) { return EnterListField(k
 // The list's field and the limiting-face pick wait again; the limited face chosen is no longer
 // highlighted.
 bool QARPrtModifyRemoveFaceCom::EnterListField(QARDialogAgent* fieldAgent) {
-  Restart({fieldAgent, limitingFaceAgent_});
+  RearmAgents({fieldAgent, limitingFaceAgent_});
   if (prt_limitingface_arrow != 0) {
     int off = 0;
     HighlightSelectedLimitedFace(&off);
@@ -575,7 +571,7 @@ bool QARPrtModifyRemoveFaceCom::EnterListField(QARDialogAgent* fieldAgent) {
 }
 
 bool QARPrtModifyRemoveFaceCom::RemoveListChangedAction(void*) {
-  Restart({removeClearAgent_, removeTabAgent_});
+  RearmAgents({removeClearAgent_, removeTabAgent_});
   ShowFeatureIcon(false);
   RefreshSelectionMode();
   return true;
@@ -610,7 +606,7 @@ bool QARPrtModifyRemoveFaceCom::PreviewRecolourAction(void*) {
 }
 
 bool QARPrtModifyRemoveFaceCom::ResetExitAgentsAction(void*) {
-  Restart({exitAgent_, okAgent_});
+  RearmAgents({exitAgent_, okAgent_});
   return true;
 }
 
@@ -624,7 +620,7 @@ bool QARPrtModifyRemoveFaceCom::TangencyFacesAction(void*) { return PropagateFac
 bool QARPrtModifyRemoveFaceCom::TangentEdgesAction(void*) { return PropagateEdges(0); }
 
 bool QARPrtModifyRemoveFaceCom::MenuPropagationAction(void* data) {
-  Restart({tanFacePropAgent_, filletPropAgent_, tanPropAgent_, autoPropAgent_});
+  RearmAgents({tanFacePropAgent_, filletPropAgent_, tanPropAgent_, autoPropAgent_});
   const auto* choice = static_cast<const PropagationChoice*>(data);
   return choice->edges ? PropagateEdges(choice->mode) : PropagateFaces(choice->mode);
 }
@@ -669,9 +665,9 @@ bool QARPrtModifyRemoveFaceCom::CheckViewOn() const {
 // Activation and deactivation
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyRemoveFaceCom::Activate(QARCommand* cmd, QARNotification* notification) {
-  Restart({faceAgent_, edgeAgent_, propAgent_, removeAgent_, keepAgent_, removeClearAgent_, removeTabAgent_,
-           keepClearAgent_, removePropAgent_, createLimitedFaceAgent_, editLimitedFaceAgent_, removeLimitedFaceAgent_,
-           clearLimitedFaceAgent_});
+  RearmAgents({faceAgent_, edgeAgent_, propAgent_, removeAgent_, keepAgent_, removeClearAgent_, removeTabAgent_,
+               keepClearAgent_, removePropAgent_, createLimitedFaceAgent_, editLimitedFaceAgent_,
+               removeLimitedFaceAgent_, clearLimitedFaceAgent_});
   auto* activation = dynamic_cast<QARStateActivateNotification*>(notification);
   if (activation && activation->GetType() == QARActivateResumed) {
     try {

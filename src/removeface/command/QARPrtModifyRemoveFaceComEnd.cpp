@@ -4,6 +4,7 @@
 // of a failed update, OK, the update run and Cancel.
 #include <string>
 
+#include "framework/agents/RearmAgents.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -39,11 +40,6 @@ constexpr FaceColour kLimited = {0, 0, 255};
 constexpr FaceColour kCheckView = {205, 20, 205};
 constexpr FaceColour kError = {255, 0, 0};
 constexpr const char* kCatalog = "QARPrtModifyRemoveFaceCom";
-
-void RestartAgents(std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents)
-    if (agent) agent->InitializeAcquisition();
-}
 
 }  // namespace
 
@@ -202,7 +198,7 @@ void QARPrtModifyRemoveFaceCom::RemoveFaces(int list, const QARListValQARISpecOb
     else
       vidWidget_->EmptyKeepFaceselector();
   }
-  RestartAgents({list == 1 ? removeClearAgent_ : keepClearAgent_});
+  RearmAgents({list == 1 ? removeClearAgent_ : keepClearAgent_});
   UpdateOKSensitivity();
   ColorizeSelection(1);
   ShowCheckView(0);
@@ -250,7 +246,7 @@ int QARPrtModifyRemoveFaceCom::LimitedFaceRow() const {
 }
 
 bool QARPrtModifyRemoveFaceCom::LimitingFaceAction(void*) {
-  RestartAgents({limitingFaceAgent_, faceAgent_, removeAgent_, keepAgent_, propAgent_});
+  RearmAgents({limitingFaceAgent_, faceAgent_, removeAgent_, keepAgent_, propAgent_});
   if (panel_) panel_->ResetFocus();
   if (panel_ && IsNewLayout() && !limitedFaceCmd_) MakeTableLimitedFaceCommand();
   if (vidWidget_) {
