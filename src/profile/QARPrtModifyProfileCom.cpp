@@ -2,6 +2,7 @@
 // removal and restoration of elements, and its life cycle (activation, OK, the restoring Cancel).
 #include "profile/QARPrtModifyProfileCom.h"
 
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/commands/DelayedDestruction.h"
@@ -13,6 +14,7 @@
 #include "profile/QARPrtProfilePanelVid.h"
 #include "profile/QARPrtProfilePanelVidWidget.h"
 #include "profile/QARPrtProfilePreviewAgent.h"
+#include "profile/SubElementEdges.h"
 #include "qar/env.h"
 #include "qar/errors.h"
 #include "qar/features/events.h"
@@ -30,8 +32,6 @@ constexpr QARDlgStyle kPanelStyle = 0x40c00;
 
 // Sub-elements at load; kept from one profile command to the next.
 int subElementMode = 1;
-
-bool isBRep(const QARISpecObject_var& element) { return QARIMfBRep_var(element) != nullptr; }
 
 // The widget panel serves the profiles of these features only (and of functional ones when the
 // host asks for it).
@@ -256,7 +256,7 @@ void QARPrtModifyProfileCom::InitPanels() {
       vidDialog_->Initialize();
       vidDialog_->SetVisibleFlag(1);
       if (QARPrtProfilePanelVidWidget* widget = Widget()) {
-        if (ElementCount() > 0) SetSubElementMode(isBRep(ElementAt(1)) ? 1 : 0);
+        if (ElementCount() > 0) SetSubElementMode(IsSubElement(ElementAt(1)) ? 1 : 0);
         widget->InitializeRadioButton(subElementMode);
       }
       if (ElementCount() == 0) vidDialog_->SetButtonEnableFlag(QARVidButtonOK, false);
@@ -346,8 +346,8 @@ QARStatusChangeRC QARPrtModifyProfileCom::Activate(QARCommand* cmd, QARNotificat
       }
     }
     panelsInitialised_ = 0;
-    Rearm({edgeSelector_, sketchSelector_, planarSelector_, addAgent_, removeAgent_, subElementAgent_, selectAgent_,
-           wholeGeometryAgent_, sketchEditAgent_, forcingAgent_});
+    RearmAgents({edgeSelector_, sketchSelector_, planarSelector_, addAgent_, removeAgent_, subElementAgent_,
+                 selectAgent_, wholeGeometryAgent_, sketchEditAgent_, forcingAgent_});
     forcingAgent_->Accept(nullptr, 0);
   } catch (QARError* error) {
     error->Flush();
@@ -444,11 +444,6 @@ void QARPrtModifyProfileCom::ResetCurrentElement() {
   currentIndex_ = 0;
   if (previewAgent_) previewAgent_->UpdateVisibility();
   if (auto* owner = CurrentDefinitionCommand<QARPrtModifySketchBasedFeatureCmd>()) owner->ActivateAgents();
-}
-
-void QARPrtModifyProfileCom::Rearm(std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents)
-    if (agent) agent->InitializeAcquisition();
 }
 
 int QARPrtModifyProfileCom::ElementCount() const {

@@ -106,7 +106,6 @@ class QARPrtModifyProfileCom : public QARPrtModifyInternalFeatureCmd {
   void NotifyProfileModified();
   void SendToMyself(QARNotification* notification);
   void AddEventHandlers();
-  void Rearm(std::initializer_list<QARDialogAgent*> agents);
   // The element count of the profile, 0 without one; the element at index, or null.
   int ElementCount() const;
   QARISpecObject_var ElementAt(int index) const;

@@ -1,5 +1,6 @@
 // The profile definition command's state graph: its states and agents, the conditions on the
 // profile and the picks, and the actions that add edges, sub-elements and whole geometries.
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "profile/QARPrtModifyProfileCom.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr int kProfileInputErrorId = 0x30001;
-
-bool isBRepElement(const QARISpecObject_var& element) { return QARIMfBRep_var(element) != nullptr; }
 
 [[noreturn]] void throwProfileInputError() {
   (new QARPrtProfileInputError(kProfileInputErrorId, "PrtProfileInp1", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
@@ -106,12 +105,12 @@ bool QARPrtModifyProfileCom::CondSubElementsEmpty(void*) { return GetSubElementM
 bool QARPrtModifyProfileCom::CondAllSubElements(void*) {
   if (GetSubElementMode() == 0) return false;
   for (int i = 1; i <= ElementCount(); ++i)
-    if (!isBRepElement(ElementAt(i))) return false;
+    if (!IsSubElement(ElementAt(i))) return false;
   return true;
 }
 
 bool QARPrtModifyProfileCom::CondCurrentIsSubElement(void*) {
-  return GetSubElementMode() != 0 && currentIndex_ != 0 && isBRepElement(ElementAt(currentIndex_));
+  return GetSubElementMode() != 0 && currentIndex_ != 0 && IsSubElement(ElementAt(currentIndex_));
 }
 
 bool QARPrtModifyProfileCom::CondSketchKept(void* data) {
@@ -156,12 +155,12 @@ bool QARPrtModifyProfileCom::CondEdgeValid(void*) {
 // Enter and leave actions
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyProfileCom::LeaveNulState(void*) {
-  Rearm({addAgent_, removeAgent_, selectAgent_, subElementAgent_, wholeGeometryAgent_, sketchEditAgent_});
+  RearmAgents({addAgent_, removeAgent_, selectAgent_, subElementAgent_, wholeGeometryAgent_, sketchEditAgent_});
   return true;
 }
 
 bool QARPrtModifyProfileCom::LeaveSubState(void*) {
-  Rearm({addAgent_, removeAgent_, subElementAgent_, wholeGeometryAgent_, sketchEditAgent_});
+  RearmAgents({addAgent_, removeAgent_, subElementAgent_, wholeGeometryAgent_, sketchEditAgent_});
   return true;
 }
 
@@ -196,7 +195,7 @@ bool QARPrtModifyProfileCom::ActSetAddMode(void*) {
 }
 
 bool QARPrtModifyProfileCom::ActRunSketcher(void*) {
-  Rearm({sketchEditAgent_});
+  RearmAgents({sketchEditAgent_});
   return true;
 }
 

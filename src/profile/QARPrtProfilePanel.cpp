@@ -23,8 +23,6 @@ constexpr int kVisibleLines = 3;
 constexpr int kColumnWidth = 10;
 constexpr int kVisibleTextWidth = 20;
 
-bool isBRepPicked(const QARISpecObject_var& element) { return QARIMfBRep_var(element) != nullptr; }
-
 QARUnicodeString displayName(const QARISpecObject_var& object) {
   return object ? object->GetDisplayName() : QARUnicodeString();
 }
@@ -103,7 +101,7 @@ void QARPrtProfilePanel::Initialize() {
     initialCount_ = profile_->GetElementCount();
     for (int line = 1; line <= initialCount_; ++line) FillLine(line);
     if (initialCount_ >= 1 && father_)
-      QARPrtModifyProfileCom::SetSubElementMode(isBRepPicked(profile_->GetElement(1)) ? 1 : 0);
+      QARPrtModifyProfileCom::SetSubElementMode(IsSubElement(profile_->GetElement(1)) ? 1 : 0);
     if (initialCount_ == 0) SetOKSensitivity(QARDlgDisable);
   }
   if (father_) SetModeButtons(QARPrtModifyProfileCom::GetSubElementMode());
@@ -145,7 +143,7 @@ void QARPrtProfilePanel::FillLine(int line) {
   if (!profile_ || !ctrList_) return;
   QARISpecObject_var element = profile_->GetElement(line);
   if (!element) return;
-  if (!isBRepPicked(element)) {
+  if (!IsSubElement(element)) {
     ctrList_->SetColumnItem(0, displayName(element));
     ctrList_->SetColumnItem(1, Text("WholeGeometry", ""), ctrList_->GetLineCount() - 1, 0);
     return;

@@ -1,4 +1,4 @@
-// The edge count of a profile's sub-element, as both profile panels show it.
+// What a profile reads of a sub-element.
 #include "profile/SubElementEdges.h"
 
 int CountSubElementEdges(const QARIMfSuperBRep_var& element) {
@@ -7,3 +7,5 @@ int CountSubElementEdges(const QARIMfSuperBRep_var& element) {
   element->GetCells(1, nullptr, own);
   return own.Size() + element->GetCount();
 }
+
+bool IsSubElement(const QARISpecObject_var& element) { return QARIMfBRep_var(element) != nullptr; }
