@@ -4,6 +4,7 @@
 #include "trim/QARPrtCreateTrimCom.h"
 
 #include "framework/agents/NamedAgents.h"
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureGeometry.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
@@ -27,6 +28,7 @@
 #include "trim/QARPrtTrimPanelVid.h"
 #include "trim/QARPrtTrimPanelVidWidget.h"
 #include "trim/TreeFather.h"
+#include "trim/TrimPanelStyle.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateTrimCom, QARMMUIStateCommand, TypeOfClass_Implementation, "QARNull")
 
@@ -34,12 +36,6 @@ namespace {
 
 constexpr QARAgentBehavior kPickBehavior = 0x800800;
 constexpr QARDlgStyle kTrimWarningStyle = 0x100200;
-constexpr int kRemoveLumpStyle = 0x4400000;
-constexpr int kUnionTrimStyle = 0x2400000;
-
-void Rearm(QARDialogAgent* agent) {
-  if (agent) agent->InitializeAcquisition();
-}
 
 QARSpecObject* SpecOf(const QARISpecObject_var& element) {
   return element ? QARSpecObject::From(element.get()) : nullptr;
@@ -83,7 +79,7 @@ QARPrtCreateTrimCom::QARPrtCreateTrimCom() : QARPrtCreateCom(QARCommandModeExclu
       context = 4;
   }
   SetContext(context);
-  panelStyle_ = prt_uniontrim == 1 ? kUnionTrimStyle : kRemoveLumpStyle;
+  panelStyle_ = TrimPanelStyle(false);
   if (context == 4) {
     if (!IsVidDisplayRequired()) panel_ = new QARPrtCreateTrimPanel("TrimPanelVolume", 1, panelStyle_);
     if (panel_) {
@@ -317,7 +313,7 @@ bool QARPrtCreateTrimCom::CheckToolBody(void*) {
     ManageError(error);
     toolBody_ = nullptr;
     targetBody_ = nullptr;
-    Rearm(reoToolAgent_);
+    RearmAgents({reoToolAgent_});
     return false;
   }
 }
@@ -326,12 +322,12 @@ bool QARPrtCreateTrimCom::CheckToolBody(void*) {
 bool QARPrtCreateTrimCom::IsToolBodyEligible(const QARISpecObject_var& main, QARSpecObject* part) {
   const QARIMechanicalTool_var picked(toolBody_.get());
   if (toolBody_ && main && toolBody_.get() == main.get()) {
-    Rearm(reoToolAgent_);
+    RearmAgents({reoToolAgent_});
     ShowElementWarning(main, "WarningMessage");
     return false;
   }
   if (!picked || !picked->GetResultFeature()) {
-    Rearm(reoToolAgent_);
+    RearmAgents({reoToolAgent_});
     ShowElementWarning(toolBody_, "WarningMessage");
     return false;
   }
@@ -378,7 +374,7 @@ bool QARPrtCreateTrimCom::AnswerFromBodyCount(const QARIPrtPart_var& part, const
   const bool direct = (bodies == 2 && InPart(toolBody_, SpecOf(GetPart()))) || bodiesInOrderedSet == 1;
   if (direct) return TakeMainBodyAsTarget(main);
   if (bodies < 2 && bodiesInOrderedSet < 2) {
-    Rearm(reoToolAgent_);
+    RearmAgents({reoToolAgent_});
     ShowElementWarning(main, "WarningMessage");
     return false;
   }
@@ -413,7 +409,7 @@ bool QARPrtCreateTrimCom::TakeMainBodyAsTarget(const QARISpecObject_var& main) {
   targetBody_ = ShapeBodyOf(main);
   AdjustTargetBody(targetBody_);
   if (!targetBody_) {
-    Rearm(reoToolAgent_);
+    RearmAgents({reoToolAgent_});
     ShowImpossibleAfterWarning(toolBody_, main, "ImposibleAfter");
     return false;
   }
@@ -428,7 +424,7 @@ void QARPrtCreateTrimCom::TakeLocation(const QARISpecObject_var& element) {
   auto path = QARHandle<QARPathElement>::Adopt(PathTo(element));
   // Valued by the command, it is tried once its state is entered; a location taken before, by a
   // creation that failed, gives way to this one.
-  Rearm(speedLocationAgent_);
+  RearmAgents({speedLocationAgent_});
   if (path && speedLocationAgent_->TakePick(path.get())) speedLocationAgent_->Accept();
 }
 
@@ -446,14 +442,14 @@ void QARPrtCreateTrimCom::MakeLocationPanel() {
 
 bool QARPrtCreateTrimCom::AcceptLocation(void*) {
   if (!locationAgent_->IsOutputSet()) {
-    Rearm(locationAgent_);
+    RearmAgents({locationAgent_});
     return false;
   }
   targetBody_ = nullptr;
   RepointToOperation(locationAgent_);
   const QARISpecObject_var location(locationAgent_->GetElementValue());
   if (!location || location.get() == QARISpecObject_var(reoToolAgent_->GetElementValue()).get()) {
-    Rearm(locationAgent_);
+    RearmAgents({locationAgent_});
     ShowImpossibleAfterWarning(toolBody_, location, "ImposibleAfter");
     return false;
   }
@@ -465,7 +461,7 @@ bool QARPrtCreateTrimCom::AcceptLocation(void*) {
   }
   targetBody_ = ShapeBodyOf(location);
   if (!targetBody_) {
-    Rearm(locationAgent_);
+    RearmAgents({locationAgent_});
     ShowImpossibleAfterWarning(toolBody_, location, "ImposibleAfter");
     ClosePanels();
     return false;
@@ -477,11 +473,11 @@ bool QARPrtCreateTrimCom::AcceptLocation(void*) {
   }
   if (locationAgent_->GetValue()) {
     // A location taken before, by a creation that failed, gives way to this one.
-    Rearm(speedLocationAgent_);
+    RearmAgents({speedLocationAgent_});
     speedLocationAgent_->TakePick(locationAgent_->GetValue());
   }
   SetInWorkObject(targetBody_);
-  Rearm(locationAgent_);
+  RearmAgents({locationAgent_});
   ClosePanels();
   return true;
 }
@@ -515,9 +511,7 @@ bool QARPrtCreateTrimCom::IsVolumeValid(QARFeatureImportAgent* agent, QARDialogA
   const QARIMf3DBehavior2_var behavior(candidate);
   if (behavior && SUCCEEDED(behavior->IsAVolume())) return true;
   if (behavior) {
-    Rearm(supportVolumeAgent_);
-    Rearm(cuttingVolumeAgent_);
-    Rearm(otherField);
+    RearmAgents({supportVolumeAgent_, cuttingVolumeAgent_, otherField});
   }
   return false;
 }
@@ -560,10 +554,8 @@ bool QARPrtCreateTrimCom::IsVolumeEligible(const QARISpecObject_var& volume, con
                                            bool support) {
   const QARISpecObject_var& other = support ? cuttingVolume_ : supportVolume_;
   auto refuse = [&](bool withCancel) {
-    Rearm(support ? supportVolumeAgent_ : cuttingVolumeAgent_);
-    Rearm(supportFieldAgent_);
-    Rearm(cuttingFieldAgent_);
-    if (withCancel) Rearm(cancelAgent_);
+    RearmAgents({support ? supportVolumeAgent_ : cuttingVolumeAgent_, supportFieldAgent_, cuttingFieldAgent_});
+    if (withCancel) RearmAgents({cancelAgent_});
   };
   if (QARIMf3DBehavior2_var(volume.get()) && !FeatureIsVolume(volume.get())) {
     refuse(true);
@@ -594,8 +586,8 @@ void QARPrtCreateTrimCom::TakeVolume(const QARISpecObject_var& volume, bool supp
   ShowVolume(volume, support, 0);
   (support ? supportVolume_ : cuttingVolume_) = volume;
   PlaceInWorkObjectAfterVolumes(cuttingVolume_, supportVolume_);
-  Rearm(support ? supportVolumeAgent_ : cuttingVolumeAgent_);
-  Rearm(support ? supportFieldAgent_ : cuttingFieldAgent_);
+  RearmAgents({support ? supportVolumeAgent_ : cuttingVolumeAgent_});
+  RearmAgents({support ? supportFieldAgent_ : cuttingFieldAgent_});
   if (support ? cuttingVolume_ : supportVolume_) return;
   ShowVolume(QARISpecObject_var(), !support, 1);
   FocusVolumeField(!support);
@@ -623,14 +615,14 @@ bool QARPrtCreateTrimCom::HasSupportVolume(void*) { return static_cast<bool>(sup
 bool QARPrtCreateTrimCom::HasCuttingVolume(void*) { return static_cast<bool>(cuttingVolume_); }
 
 bool QARPrtCreateTrimCom::ClearSupportField(void*) {
-  Rearm(supportFieldAgent_);
+  RearmAgents({supportFieldAgent_});
   ShowVolume(QARISpecObject_var(), true, 0);
   FocusVolumeField(true);
   return true;
 }
 
 bool QARPrtCreateTrimCom::ClearCuttingField(void*) {
-  Rearm(cuttingFieldAgent_);
+  RearmAgents({cuttingFieldAgent_});
   ShowVolume(QARISpecObject_var(), false, 0);
   FocusVolumeField(false);
   return true;
@@ -707,7 +699,7 @@ bool QARPrtCreateTrimCom::ResetAfterCancel(void*) {
 
 bool QARPrtCreateTrimCom::HideWarning(void*) {
   if (warningPanel_) warningPanel_->SetVisibility(QARDlgHide);
-  Rearm(warningAgent_);
+  RearmAgents({warningAgent_});
   return true;
 }
 

@@ -2,6 +2,7 @@
 // notifications, activation, Apply, Cancel and destruction, and the widget's field events.
 #include "trim/QARPrtModifyTrimCom.h"
 
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureGeometry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -21,6 +22,7 @@
 #include "trim/QARPrtCreateTrimPanel.h"
 #include "trim/QARPrtTrimPanelVid.h"
 #include "trim/QARPrtTrimPanelVidWidget.h"
+#include "trim/TrimPanelStyle.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyTrimCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -29,14 +31,8 @@ namespace {
 constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kFaceBehavior = 0x800800;
 constexpr QARAgentBehavior kOperandBehavior = 0x800820;
-constexpr int kModifyRemoveLumpStyle = 0x4400000;
-constexpr int kModifyUnionTrimStyle = 0x2400000;
 
 QARDialogAgent* NewDialogAgent(const char* name) { return new QARDialogAgent(name, 0, QARCommandModeUndefined); }
-
-void RearmAgent(QARDialogAgent* agent) {
-  if (agent) agent->InitializeAcquisition();
-}
 
 }  // namespace
 
@@ -157,8 +153,7 @@ void QARPrtModifyTrimCom::BuildGraph() {
       if (!trimObject && createMode_ != 1 && context_ == 0) removeLumpEdit_ = true;
       if (createMode_ != 1 && trimKind_ == 0) trimKind_ = trimObject ? 1 : 2;
     }
-    panelStyle_ =
-        trimKind_ == 2 ? kModifyRemoveLumpStyle : (prt_uniontrim == 1 ? kModifyUnionTrimStyle : kModifyRemoveLumpStyle);
+    panelStyle_ = TrimPanelStyle(trimKind_ == 2);
     PrepareFeature(createMode_);
     if (IsVidDisplayRequired()) {
       BuildVidPanel();
@@ -305,11 +300,9 @@ void QARPrtModifyTrimCom::BuildStates() {
 // Activation, Apply, Cancel
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyTrimCom::Activate(QARCommand* cmd, QARNotification* notification) {
-  for (QARDialogAgent* agent :
-       {removePanelAgent_, keepPanelAgent_, static_cast<QARDialogAgent*>(removeFaceAgent_),
-        static_cast<QARDialogAgent*>(keepFaceAgent_), static_cast<QARDialogAgent*>(trimObject_),
-        cuttingObjStateTransAgent_, static_cast<QARDialogAgent*>(trimmingVolume_), trimObjStateTransAgent_})
-    RearmAgent(agent);
+  RearmAgents({removePanelAgent_, keepPanelAgent_, static_cast<QARDialogAgent*>(removeFaceAgent_),
+               static_cast<QARDialogAgent*>(keepFaceAgent_), static_cast<QARDialogAgent*>(trimObject_),
+               cuttingObjStateTransAgent_, static_cast<QARDialogAgent*>(trimmingVolume_), trimObjStateTransAgent_});
   if (feature_)
     if (const QARIPrtManagement_var management{part_.get()}) management->SetDefinedFeature(feature_.get());
   return QARPrtModifyCmd::Activate(cmd, notification);
