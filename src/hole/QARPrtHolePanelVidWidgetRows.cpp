@@ -13,14 +13,13 @@
 #include "qar/features/prism.h"
 #include "qar/services.h"
 #include "qar/standards.h"
+#include "threading/ReadOnlyParameter.h"
 
 namespace {
 
 using Widget = QARPrtHolePanelVidWidget;
 
 QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kHolePanelVidWidgetCatalog, key); }
-
-bool isReadOnly(const QARIQvoParm_var& parameter) { return parameter && parameter->IsReadOnly() == QARQvo::True; }
 
 void fillLines(QARVidCtlBaseCombo* combo, const std::vector<QARUnicodeString>& lines) {
   if (!combo) return;
@@ -87,8 +86,10 @@ void QARPrtHolePanelVidWidget::InitializeHoleMainSpecifications() {
   if (!modeler->GetPositioningSketch() && At(SketchPositionBtn)) At(SketchPositionBtn)->SetEnableFlag(0);
   Label(LabelHoleMainDiameter, "LabelMainDiameter");
   Label(LabelHoleMainDepth, "LabelMainDepth");
-  SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleMainDiameter), isReadOnly(hole->GetDiameterParm()) ? 0 : 1);
-  SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleMainDepth), isReadOnly(management->GetMainDepthParm()) ? 0 : 1);
+  SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleMainDiameter),
+                        IsReadOnlyParameter(hole->GetDiameterParm()) ? 0 : 1);
+  SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleMainDepth),
+                        IsReadOnlyParameter(management->GetMainDepthParm()) ? 0 : 1);
   InitializeVidFrameParameter(this, hole->GetDiameterParm().get(), Get<QARVidCtl>(ParmHoleMainDiameter),
                               "MainDiamEditor", QARQvo::QARQvoNoLabel);
   InitializeVidFrameParameter(this, management->GetMainDepthParm().get(), Get<QARVidCtl>(ParmHoleMainDepth),
@@ -128,7 +129,7 @@ void QARPrtHolePanelVidWidget::InitializeHoleBottomType() {
   QARIQvoParm_var angle = limit ? limit->GetBottomAngle() : QARIQvoParm_var();
   InitializeVidFrameParameter(this, angle.get(), Get<QARVidCtl>(ParmHoleBottomAngle), "HoleBottomAngleEditor",
                               QARQvo::QARQvoNoLabel);
-  if (isReadOnly(angle)) SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleBottomAngle), 0);
+  if (IsReadOnlyParameter(angle)) SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleBottomAngle), 0);
   Show({LabelHoleBottomAngle, ParmHoleBottomAngle}, bottom != 0 && bottom != 2);
 }
 
@@ -143,7 +144,7 @@ void QARPrtHolePanelVidWidget::OnHoleBottomTypeComboClick(QARBaseUnknown*, QARSY
   if (At(LabelHoleBottomAngle)->GetVisibleFlag()) {
     QARIHoleLimit_var limit(hole->GetLimit());
     SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleBottomAngle),
-                          limit && isReadOnly(limit->GetBottomAngle()) ? 0 : 1);
+                          limit && IsReadOnlyParameter(limit->GetBottomAngle()) ? 0 : 1);
   }
   ManageWidgetToolTipImage(At(ComboHoleBottomType), bottomPicture(line));
   RefreshHelpingPicture(0);
@@ -343,10 +344,10 @@ void QARPrtHolePanelVidWidget::ManageThreadParameterLabel() {
   QARINewHole_var hole = Hole();
   QARIPrtThreadStandard_var thread(hole);
   if (!hole || !thread) return;
-  Enable(LabelHoleThreadDiameter, !isReadOnly(hole->GetThreadDiameterParm()));
-  Enable(LabelHoleThreadDepth, !isReadOnly(hole->GetThreadDepthParm()));
-  Enable(LabelHolePitch, !isReadOnly(hole->GetThreadPitchParm()));
-  Enable(LabelHoleThreadDesc, !isReadOnly(thread->GetThreadDescriptionParm()));
+  Enable(LabelHoleThreadDiameter, !IsReadOnlyParameter(hole->GetThreadDiameterParm()));
+  Enable(LabelHoleThreadDepth, !IsReadOnlyParameter(hole->GetThreadDepthParm()));
+  Enable(LabelHolePitch, !IsReadOnlyParameter(hole->GetThreadPitchParm()));
+  Enable(LabelHoleThreadDesc, !IsReadOnlyParameter(thread->GetThreadDescriptionParm()));
 }
 
 void QARPrtHolePanelVidWidget::ManageThreadParametersDisplay(bool visible) {

@@ -8,6 +8,7 @@
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "qar/catalogs.h"
 #include "qar/standards.h"
+#include "threading/ReadOnlyParameter.h"
 
 namespace {
 
@@ -23,10 +24,6 @@ constexpr Widget::Child kStandardCombos[] = {Widget::ComboSimpleHoleGeomStd, Wid
 QARUnicodeString noStandard() { return QARMsgCatalog::BuildMessage(kHolePanelVidWidgetCatalog, "No_Standard"); }
 
 bool isType(int type) { return type >= 0 && type <= 4; }
-
-bool isStandardReadOnly(const QARIQvoParm_var& parameter) {
-  return parameter && parameter->IsReadOnly() == QARQvo::True;
-}
 
 QARISpecObject* specOf(QARINewHole* hole) { return QARISpecObject_var(hole).get(); }
 
@@ -78,7 +75,7 @@ void QARPrtHolePanelVidWidget::InitializeHoleGeometricalStandard() {
   if (standard.IsNull()) return;
   ManageStandardGeomDescDisplay(true);
   Enable(LabelHoleMainDiameter, false);
-  if (isStandardReadOnly(management->GetMainDepthParm())) Enable(LabelHoleMainDepth, false);
+  if (IsReadOnlyParameter(management->GetMainDepthParm())) Enable(LabelHoleMainDepth, false);
   int threadFixed = 0;
   IsThreadStandardIncludedInHoleStandard(specOf(hole.get()), threadFixed);
   if (auto* button = Get<QARVidCtlButton>(HoleThreadBtn); button && threadFixed) {

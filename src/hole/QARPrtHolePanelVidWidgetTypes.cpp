@@ -9,6 +9,7 @@
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "qar/catalogs.h"
+#include "threading/ReadOnlyParameter.h"
 
 namespace {
 
@@ -79,8 +80,6 @@ int counterdrillMode(QARINewHole* hole) {
   QARIPrtCDSHoleManagement_var drill(hole);
   return drill ? drill->GetMode() : 0;
 }
-
-bool isTypeReadOnly(const QARIQvoParm_var& parameter) { return parameter && parameter->IsReadOnly() == QARQvo::True; }
 
 // The tooltip pictures of the type combos, by selected line (and by mode for the counterdrill
 // anchor); a line outside the table has none.
@@ -209,12 +208,14 @@ void QARPrtHolePanelVidWidget::ManageHoleParameterLabel(int type) {
   QARIPrtHoleManagement_var management(hole);
   if (!hole || !management) return;
   QARIHoleLimit_var limit(hole->GetLimit());
-  SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleMainDiameter), isTypeReadOnly(hole->GetDiameterParm()) ? 0 : 1);
-  SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleMainDepth), isTypeReadOnly(management->GetMainDepthParm()) ? 0 : 1);
+  SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleMainDiameter),
+                        IsReadOnlyParameter(hole->GetDiameterParm()) ? 0 : 1);
+  SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleMainDepth),
+                        IsReadOnlyParameter(management->GetMainDepthParm()) ? 0 : 1);
   SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleBottomAngle),
-                        limit && isTypeReadOnly(limit->GetBottomAngle()) ? 0 : 1);
+                        limit && IsReadOnlyParameter(limit->GetBottomAngle()) ? 0 : 1);
   for (const TypeParameter& parameter : parametersOf(type)) {
-    const bool readOnly = isTypeReadOnly(parameter.get(hole.get()));
+    const bool readOnly = IsReadOnlyParameter(parameter.get(hole.get()));
     // The sunk diameter's label is only ever greyed here.
     if (parameter.label == LabelHoleCDSunkDiameter && !readOnly) continue;
     SetEnableDisableLabel(Get<QARVidGPLabel>(parameter.label), readOnly ? 0 : 1);

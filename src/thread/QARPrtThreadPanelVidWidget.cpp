@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/vid/CatalogLabels.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -15,6 +16,7 @@
 #include "qar/guimenus.h"
 #include "qar/standards.h"
 #include "thread/ThreadStandards.h"
+#include "threading/ReadOnlyParameter.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtThreadPanelVidWidget)
 QAR_PRT_VID_DEFINE_EVENT(QARPrtThreadPanelVidWidget, QARPrtVidLateralFaceClick)
@@ -160,10 +162,11 @@ void QARPrtThreadPanelVidWidget::InitializeThreadParameters() {
   QARIThread_var thread(feature_);
   QARIPrtThreadStandard_var standard(feature_);
   if (!thread || !standard) return;
-  InitializeLabelWithNLS(labelThreadDiameter_, "ThreadDiameterLabel", kCatalog);
-  InitializeLabelWithNLS(labelThreadDepth_, "ThreadDepthLabel", kCatalog);
-  InitializeLabelWithNLS(labelThreadPitch_, "ThreadPitchLabel", kCatalog);
-  InitializeLabelWithNLS(labelThreadDesc_, "ThreadStdDescLabel", kCatalog);
+  TitleLabelsFromCatalog({{labelThreadDiameter_, "ThreadDiameterLabel"},
+                          {labelThreadDepth_, "ThreadDepthLabel"},
+                          {labelThreadPitch_, "ThreadPitchLabel"},
+                          {labelThreadDesc_, "ThreadStdDescLabel"}},
+                         kCatalog);
   InitializeVidFrameParameter(this, thread->GetDiameterParm().get(), &parmThreadDiameter_, "ThreadDiameterEditor",
                               QARQvo::QARQvoNoLabel);
   InitializeVidFrameParameter(this, thread->GetDepthParm().get(), &parmThreadDepth_, "ThreadDepthEditor",
@@ -350,7 +353,7 @@ void QARPrtThreadPanelVidWidget::SetFocusInMainParameterEditor(bool focus) {
 }
 
 bool QARPrtThreadPanelVidWidget::IsParemeterReadOnly(const QARIQvoParm_var& parameter) {
-  return parameter && parameter->IsReadOnly() == QARQvo::True;
+  return IsReadOnlyParameter(parameter);
 }
 
 void QARPrtThreadPanelVidWidget::ManageThreadParameterLabel() {
