@@ -22,6 +22,7 @@
 #include "threadanalysis/QARPrtThreadAnalysisPanelVid.h"
 #include "threadanalysis/QARPrtThreadAnalysisPanelVidWidget.h"
 #include "threadanalysis/QARPrtThreadAnalysisResultAgent.h"
+#include "threadanalysis/ThreadAnalysisPreview.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyThreadAnalysisCom, QARPrtAnalysisCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -29,8 +30,6 @@ namespace {
 
 constexpr QARDlgStyle kWithPreview = 0x4000000;
 constexpr QARDlgStyle kWithoutPreview = 0x2000000;
-
-bool PreviewSwitches() { return prt_thread_analysis_geom != 0 || prt_thread_symbolic_view != 0; }
 
 int Read(void (ThreadAnalysisChoices::*getter)(int&), ThreadAnalysisChoices* choices) {
   int value = 0;
@@ -45,7 +44,7 @@ QARPrtModifyThreadAnalysisCom::QARPrtModifyThreadAnalysisCom(int createFlag)
   AnalyzeThreadTap();
   if (IsVidDisplayRequired()) {
     vidPanel_ = MakeCommandWidgetDialog<QARPrtThreadAnalysisPanelVid>(this);
-    if (PreviewSwitches())
+    if (ThreadAnalysisOffersPreview())
       vidPanel_->InitializeWithOkCancelPreview();
     else
       vidPanel_->InitializeWithOkCancel();
@@ -55,8 +54,9 @@ QARPrtModifyThreadAnalysisCom::QARPrtModifyThreadAnalysisCom(int createFlag)
     AddEventHandlers();
     RefreshVidCounts();
   } else {
-    panel_ = new QARPrtThreadAnalysisPanel("ThreadAnalysis", PreviewSwitches() ? kWithPreview : kWithoutPreview,
-                                           prt_thanalysis_new_ui ? 0 : 1);
+    panel_ =
+        new QARPrtThreadAnalysisPanel("ThreadAnalysis", ThreadAnalysisOffersPreview() ? kWithPreview : kWithoutPreview,
+                                      prt_thanalysis_new_ui ? 0 : 1);
     panel_->SetFather(this);
     panel_->SetFatherCommand(this);
     panel_->Initialize();
@@ -390,7 +390,7 @@ void QARPrtModifyThreadAnalysisCom::ClearAnalysisLists() {
 // OK, Apply
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyThreadAnalysisCom::PreviewAction(void*) {
-  if (!PreviewSwitches()) return false;
+  if (!ThreadAnalysisOffersPreview()) return false;
   if (choices_) {
     int permanent = 0, geometry = 0, values = 0;
     choices_->GetPermanentGeometryStatus(permanent);

@@ -10,6 +10,7 @@
 #include "qar/features/hole.h"
 #include "qar/settings.h"
 #include "threadanalysis/ThreadAnalysisDiameterText.h"
+#include "threadanalysis/ThreadAnalysisPreview.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtThreadAnalysisGeneralPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
 
@@ -19,8 +20,6 @@ constexpr QARDlgStyle kNewFrameStyle = 0xc0000;
 constexpr QARDlgStyle kSeparatorStyle = 0x40000;
 constexpr QARDlgStyle kProgressStyle = 0x80000;
 constexpr QARDlgStyle kEditorStyle = 0x400000;
-
-bool PreviewSwitchesOn() { return prt_thread_analysis_geom != 0 || prt_thread_symbolic_view != 0; }
 
 QARDlgFrame* NewFrame(QARDlgFrame* parent, const char* name, QARDlgStyle style, int row) {
   auto* frame = new QARDlgFrame(parent, name, style);
@@ -36,7 +35,7 @@ QARPrtThreadAnalysisGeneralPanel::QARPrtThreadAnalysisGeneralPanel(const QARStri
   InitializeDataMembers();
   auto text = [this](const char* key, const char* fallback) { return ResourceTextOr(*this, key, fallback); };
   SetTitle(text("ThreadAnalysisTitle", "Thread/Tap Analysis"));
-  if (PreviewSwitchesOn()) {
+  if (ThreadAnalysisOffersPreview()) {
     SetPREVIEWTitle(text("PREVIEWTitle", "Apply"));
     SetCANCELSensitivity(QARDlgDisable);
   } else {
