@@ -29,8 +29,6 @@ QARGuiContextualMenuData EmptyMenu() { return QARGuiContextualMenuData(); }
 
 QARGuiContextualMenuData ElementMenu() { return QARPrtVidSelectorMenus::SelectedElementMenu(); }
 
-QARGuiContextualMenuData RemoveMenu() { return Entry(nullptr, "QARZVNRemoveMenu"); }
-
 QARGuiContextualMenuData PlanesMenu() {
   return QARPrtVidSelectorMenus::ReferencePlanesMenu() | Entry(kOperations, "QARZVNAssembleMenu") |
          Entry(kOperations, "QARZVNExtrapolMenu");
@@ -138,7 +136,9 @@ void QARPrtAutoFilletPanelVidWidget::SelectField(QARPrtAutoFilletPanelStateEnum 
 void QARPrtAutoFilletPanelVidWidget::SetMenuByCount(QARKstVidMultiSelector* selector) {
   if (!selector) return;
   const int count = selector->GetObjectList().Size();
-  selector->SetContextualMenu(count == 0 ? EmptyMenu() : count == 1 ? ElementMenu() | RemoveMenu() : RemoveMenu());
+  selector->SetContextualMenu(count == 0   ? EmptyMenu()
+                              : count == 1 ? ElementMenu() | QARPrtVidSelectorMenus::RemoveMenu()
+                                           : QARPrtVidSelectorMenus::RemoveMenu());
 }
 
 void QARPrtAutoFilletPanelVidWidget::SetSupportMenu() {
@@ -148,7 +148,8 @@ void QARPrtAutoFilletPanelVidWidget::SetSupportMenu() {
 
 void QARPrtAutoFilletPanelVidWidget::SetPartingMenu(bool hasElement) {
   if (partingSelector_)
-    partingSelector_->SetContextualMenu(hasElement ? ElementMenu() | RemoveMenu() | PlanesMenu() : PlanesMenu());
+    partingSelector_->SetContextualMenu(hasElement ? ElementMenu() | QARPrtVidSelectorMenus::RemoveMenu() | PlanesMenu()
+                                                   : PlanesMenu());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
+#include "framework/commands/QARPrtPanelCmd.h"
 #include "framework/dressup/FunctionalBodyMaker.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/automation.h"
@@ -17,13 +18,11 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateChamferCommand, QARMMUIStateCommand, TypeOfC
 
 namespace {
 
-constexpr int kFunctionalContext = 5;
-
 int ContextOf(const char* argument) {
   if (!argument) return 0;
   const QARString context(argument);
   if (context == "SHAPE") return 1;
-  if (context == "Functional") return kFunctionalContext;
+  if (context == "Functional") return QARPrtPanelCmd::FunctionalContext;
   return 0;
 }
 
@@ -103,7 +102,7 @@ void QARPrtCreateChamferCommand::ApplyKeptValues(const QARISpecObject_var& chamf
 
 void QARPrtCreateChamferCommand::CreateChamferInFunctionalContext() {
   if (QARIPrtFunctionalFilletMaker_var maker = FunctionalBodyMaker(GetPart()))
-    if (QARIPrtFunctionalChamfer_var functional{maker->CreateFunctionalChamfer(kFunctionalContext)})
+    if (QARIPrtFunctionalChamfer_var functional{maker->CreateFunctionalChamfer(QARPrtPanelCmd::FunctionalContext)})
       chamfer_ = functional->GetChamferFeature();
   if (definition_) definition_->SetChamfer(chamfer_);
 }
@@ -113,7 +112,7 @@ void QARPrtCreateChamferCommand::CreateChamferInFunctionalContext() {
 bool QARPrtCreateChamferCommand::ActCreateChamfer(void*) {
   try {
     QARISpecObject_var part(GetPart());
-    if (GetContextType() == kFunctionalContext) {
+    if (GetContextType() == QARPrtPanelCmd::FunctionalContext) {
       if (!chamfer_) CreateChamferInFunctionalContext();
       // Outside a functional body there is no functional chamfer to make.
       if (!chamfer_) {

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "framework/commands/QARPrtPanelCmd.h"
+#include "framework/vid/CatalogLabels.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
@@ -17,9 +19,6 @@ QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtCreateChamferPanelVidWidget)
 namespace {
 
 const char* const kCatalog = "QARPrtCreateChamferPanelVidWidget";
-constexpr int kShapeContext = 1;
-constexpr int kVolumeContext = 4;
-constexpr int kFunctionalContext = 5;
 constexpr int kNoSelectionOpacity = 255;
 constexpr int kIndicatorOnList = 1;
 // The levels of "ModifChamfer" from which the chordal and height modes, then the hold-curve
@@ -229,7 +228,7 @@ void QARPrtCreateChamferPanelVidWidget::InitializeOptionChecks() {
 }
 
 void QARPrtCreateChamferPanelVidWidget::InitializeSupportFrame() {
-  if (support_ && (context_ == kShapeContext || context_ == kVolumeContext)) {
+  if (support_ && (context_ == QARPrtPanelCmd::ShapeContext || context_ == QARPrtPanelCmd::VolumeContext)) {
     support_->SetVisibleFlag(1);
     support_->SetSelectorWithoutIndicator();
   }
@@ -257,12 +256,13 @@ void QARPrtCreateChamferPanelVidWidget::InitializeSetbackEditor() {
 }
 
 void QARPrtCreateChamferPanelVidWidget::InitializeValueEditors() {
-  InitializeLabelWithNLS(length1Label_, "Length1Label", kCatalog);
-  InitializeLabelWithNLS(lengthLabel_, "LengthLabel", kCatalog);
-  InitializeLabelWithNLS(chordalLabel_, "ChordLenLabel", kCatalog);
-  InitializeLabelWithNLS(heightLabel_, "HeightLabel", kCatalog);
-  InitializeLabelWithNLS(angleLabel_, "AngleLabel", kCatalog);
-  InitializeLabelWithNLS(length2Label_, "Length2Label", kCatalog);
+  TitleLabelsFromCatalog({{length1Label_, "Length1Label"},
+                          {lengthLabel_, "LengthLabel"},
+                          {chordalLabel_, "ChordLenLabel"},
+                          {heightLabel_, "HeightLabel"},
+                          {angleLabel_, "AngleLabel"},
+                          {length2Label_, "Length2Label"}},
+                         kCatalog);
   const struct {
     QARVidCtl* frame;
     QARIQvoParm_var parameter;
@@ -282,7 +282,7 @@ void QARPrtCreateChamferPanelVidWidget::InitializeValueEditors() {
 }
 
 void QARPrtCreateChamferPanelVidWidget::InitializeParentsAndSymmetricFrames() {
-  if (parentsOnly_ && context_ == kFunctionalContext) {
+  if (parentsOnly_ && context_ == QARPrtPanelCmd::FunctionalContext) {
     parentsOnly_->SetLabel(Message("DisplayOnlyParentsBtnLabel"));
     parentsOnly_->SetVisibleFlag(1);
   }
@@ -313,7 +313,8 @@ void QARPrtCreateChamferPanelVidWidget::UpdateVidWidget(int option) {
       if (wanted == option) return true;
     return false;
   };
-  if (asks({UpdateSupport, UpdateObjects}) && (context_ == kShapeContext || context_ == kVolumeContext))
+  if (asks({UpdateSupport, UpdateObjects}) &&
+      (context_ == QARPrtPanelCmd::ShapeContext || context_ == QARPrtPanelCmd::VolumeContext))
     RefreshSupport();
   if (asks({UpdateTrimSupport}) && trimSupport_) {
     const int mode = chamfer_->GetTrimSupport();

@@ -5,6 +5,7 @@
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "framework/vid/SelectorClicks.h"
 #include "qar/catalogs.h"
 #include "qar/features/replaceface.h"
@@ -98,7 +99,7 @@ void QARPrtReplaceFacePanelVidWidget::InitializeFacesToRemoveField() {
   facesSelector_->SetColumnTitleOfSingleList(Text("FaceToRemoveFlag"));
   facesSelector_->SetHasFocus(0);
   facesSelector_->InitializeAllTitlesOfColumnsInMultiTable();
-  facesSelector_->SetContextualMenu(QARGuiContextualMenuData(nullptr, "QARZVNRemoveMenu"));
+  facesSelector_->SetContextualMenu(QARPrtVidSelectorMenus::RemoveMenu());
   QARListValQARISpecObject_var faces;
   if (const QARIPrtAlign_var feature{feature_}) feature->GetFacesToRemove(faces);
   SetRemoveSelectorObject(faces);
@@ -149,9 +150,9 @@ void QARPrtReplaceFacePanelVidWidget::SetRemoveSelectorObject(QARListValQARISpec
   if (faces.Size() == 0) {
     facesSelector_->SetContextualMenu(QARGuiContextualMenuData::UnnamedEntry());
   } else if (faces.Size() == 1) {
-    facesSelector_->SetContextualMenu(SurfaceFieldViewItems() | QARGuiContextualMenuData(nullptr, "QARZVNRemoveMenu"));
+    facesSelector_->SetContextualMenu(SurfaceFieldViewItems() | QARPrtVidSelectorMenus::RemoveMenu());
   } else {
-    facesSelector_->SetContextualMenu(QARGuiContextualMenuData(nullptr, "QARZVNRemoveMenu"));
+    facesSelector_->SetContextualMenu(QARPrtVidSelectorMenus::RemoveMenu());
   }
 }
 

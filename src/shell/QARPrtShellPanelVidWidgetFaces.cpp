@@ -39,7 +39,7 @@ void QARPrtShellPanelVidWidget::SetFacesToRemoveMultiSelectorContent(QARListValQ
   facesToRemove_->SetObjectList(objects);
   if (faces->Size() > 0)
     facesToRemove_->SetContextualMenu(QARPrtVidSelectorMenus::SelectedElementMenu() |
-                                      QARGuiContextualMenuData("", "QARZVNRemoveMenu"));
+                                      QARPrtVidSelectorMenus::RemoveMenu());
   else
     facesToRemove_->SetContextualMenu(QARGuiContextualMenuData());
 }
@@ -123,7 +123,7 @@ void QARPrtShellPanelVidWidget::SetOtherFacesContextualMenu(int count) {
     otherThickness_->SetContextualMenu(QARGuiContextualMenuData());
     otherThickness_->SetContextualMenuStyle(1);
   } else {
-    otherThickness_->SetContextualMenu(QARGuiContextualMenuData("", "QARZVNRemoveMenu"));
+    otherThickness_->SetContextualMenu(QARPrtVidSelectorMenus::RemoveMenu());
   }
 }
 

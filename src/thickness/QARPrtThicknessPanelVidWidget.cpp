@@ -122,7 +122,7 @@ void QARPrtThicknessPanelVidWidget::SetDefaultThicknessFacesMultiSelectorContent
   SetDefaultThicknessItemList(faces);
   if (faces.Size() > 0)
     defaultFaces_->SetContextualMenu(QARPrtVidSelectorMenus::SelectedElementMenu() |
-                                     QARGuiContextualMenuData("", "QARZVNRemoveMenu"));
+                                     QARPrtVidSelectorMenus::RemoveMenu());
   else
     defaultFaces_->SetContextualMenu(QARGuiContextualMenuData());
 }

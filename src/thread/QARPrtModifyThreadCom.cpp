@@ -3,6 +3,7 @@
 #include "thread/QARPrtModifyThreadCom.h"
 
 #include "framework/commands/DelayedDestruction.h"
+#include "framework/commands/QARPrtPanelCmd.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr QARAgentBehavior kThreadSelectionBehavior = 0x800844;
 constexpr QARAgentBehavior kLimitDialogBehavior = 0x20;
-constexpr int kFunctionalContext = 5;
 
 QARFeatureImportAgent* MakeSelectionAgent(const char* name, const char* type) {
   auto* agent = new QARFeatureImportAgent(name);
@@ -63,7 +63,7 @@ QARPrtModifyThreadCom::QARPrtModifyThreadCom(int creationMode, QARISpecObject_va
   _BottomLimitAgent->SetFilter(Filter(&QARPrtModifyThreadCom::_FilterBottomLimit));
   _CreationMode = static_cast<short>(creationMode);
   SetRepeatMode(0);
-  if (context == "ThreadSheetMetal") SetCommandContextAlias(kFunctionalContext);
+  if (context == "ThreadSheetMetal") SetCommandContextAlias(QARPrtPanelCmd::FunctionalContext);
   if (IsVidDisplayRequired()) {
     _VidPanel = MakeCommandWidgetDialog<QARPrtThreadPanelVid>(this);
   } else {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "defeaturing/notifications/DefeaturingNotifications.h"
+#include "framework/commands/QARPrtPanelCmd.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -25,7 +26,6 @@ constexpr QARDlgStyle kPanelStyle = 0x4000000;
 constexpr QARDlgStyle kFillStyle = 0x80000;
 constexpr QARDlgStyle kComboStyle = 0x200000;
 constexpr QARDlgStyle kLabelStyle = 0x100000;
-constexpr int kVolumeContext = 4;
 constexpr const char* kCatalog = "QARPrtDefeaturingDlg";
 
 QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
@@ -74,7 +74,7 @@ QARPrtDefeaturingDlg::QARPrtDefeaturingDlg(QARCommand* father, int context)
     }
     if (plus_ && minus_ && separator) buttons->SetHorizontalAttachment(0, QARDlgKeepLayout, {plus_, minus_, separator});
   }
-  if (context_ == kVolumeContext) BuildSupportFrame(main);
+  if (context_ == QARPrtPanelCmd::VolumeContext) BuildSupportFrame(main);
   UpdateTooltip();
 }
 
@@ -198,7 +198,7 @@ void QARPrtDefeaturingDlg::UpdateList(const QARListValQARUnicodeString& titles,
   if (list)
     for (int i = 1; i <= titles.Size(); ++i) list->SetColumnItem(0, titles[i]);
   SetControlSensitive(minus_, any);
-  const bool ok = any && (context_ != kVolumeContext || (support_ && support_->GetShownElement()));
+  const bool ok = any && (context_ != QARPrtPanelCmd::VolumeContext || (support_ && support_->GetShownElement()));
   SetOKSensitivity(ok ? QARDlgEnable : QARDlgDisable);
   ManagePREVIEWSensitivity(ok ? 1 : 0);
   for (QARCallbackId id : kindCallbacks_) RemoveAnalyseNotificationCB(id);

@@ -1,6 +1,7 @@
 // The defeaturing widget: its children, frames, events and what the command reads of it.
 #include "defeaturing/vid/QARPrtDefeaturingPanelVidWidget.h"
 
+#include "framework/commands/QARPrtPanelCmd.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr const char* kDefeaturingPanelVidWidgetCatalog = "QARPrtDefeaturingPanelVidWidget";
 constexpr const char* kFiltersProperty = "Filters_Prop";
-constexpr int kVolumeContext = 4;
 
 QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kDefeaturingPanelVidWidgetCatalog, key); }
 
@@ -78,7 +78,7 @@ void QARPrtDefeaturingPanelVidWidget::TemplateDataUpdated() {
 void QARPrtDefeaturingPanelVidWidget::InitializeWidget() {
   QARKstMasterPanelVidWidget::InitializeWidget();
   if (prt_defeaturing_draft_angle_filter == 1) InitializeIndustryFrame();
-  if (context_ == kVolumeContext) InitializeSupportFrame();
+  if (context_ == QARPrtPanelCmd::VolumeContext) InitializeSupportFrame();
   InitializeTableFrame();
   AddEventHandlers();
 }
@@ -181,7 +181,7 @@ void QARPrtDefeaturingPanelVidWidget::Update(const QARListValQARUnicodeString& f
     }
   }
   if (removeAll_) removeAll_->SetEnableFlag(1);
-  if (context_ != kVolumeContext)
+  if (context_ != QARPrtPanelCmd::VolumeContext)
     Raise(QARPrtOKPreviewEnableEvent());
   else if (!volume_)
     Raise(QARPrtOKPreviewDisableEvent());

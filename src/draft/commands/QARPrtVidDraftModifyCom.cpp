@@ -7,6 +7,7 @@
 #include "draft/vid/QARPrtDraftPanelVid.h"
 #include "draft/vid/QARPrtDraftPanelVidWidget.h"
 #include "framework/commands/OneElementList.h"
+#include "framework/commands/QARPrtPanelCmd.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
@@ -18,9 +19,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtVidDraftModifyCom, QARPrtDraftModifyCom, TypeOfCla
 namespace {
 
 using Widget = QARPrtDraftPanelVidWidget;
-
-constexpr int kVolumeContext = 4;
-constexpr int kFunctionalContext = 5;
 
 // The type button that shows a draft type: 0 none.
 int TypeButtonOf(int draftType) {
@@ -79,7 +77,8 @@ void QARPrtVidDraftModifyCom::BuildGraph() {
   AddEventHandlers();
   if (widget_) {
     const int context = GetContextType();
-    widget_->ManageReferenceElementField(context == kVolumeContext || context == kFunctionalContext ? 1 : 0);
+    widget_->ManageReferenceElementField(
+        context == QARPrtPanelCmd::VolumeContext || context == QARPrtPanelCmd::FunctionalContext ? 1 : 0);
     typeButton_ = TypeButtonOf(_DraftType);
     widget_->ManageDraftTypeBtn(typeButton_);
     widget_->UpdateDraftTypeBtnIcon(context);
@@ -91,7 +90,7 @@ void QARPrtVidDraftModifyCom::BuildGraph() {
     ShowWidgetPoints();
     widget_->UpdatePartingCombo(_DraftType != kStandard ? 1 : 0);
     ShowWidgetPartingOption();
-    if (context == kFunctionalContext) widget_->HideShowDisplayOnlyParentsButton(1);
+    if (context == QARPrtPanelCmd::FunctionalContext) widget_->HideShowDisplayOnlyParentsButton(1);
   }
   QARPrtDraftModifyCom::BuildGraph();
   if (widget_) widget_->SetFocusInMainParameterEditor(1);

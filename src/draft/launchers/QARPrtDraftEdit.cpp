@@ -3,6 +3,7 @@
 
 #include "draft/commands/QARPrtDraftModifyCom.h"
 #include "draft/launchers/QARPrtDraftEditCommand.h"
+#include "framework/commands/QARPrtPanelCmd.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/features/shape.h"
 #include "qar/settings.h"
@@ -11,22 +12,19 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftEdit, QARExtIEdit, TypeOfClass_DataExtension,
 
 namespace {
 
-constexpr int kVolumeContext = 4;
-constexpr int kFunctionalContext = 5;
-
 // The draft a functional draft carries, or the feature itself; the context it is edited in.
 QARISpecObject_var EditedFeature(const QARISpecObject_var& feature, int& context) {
   context = 0;
   if (QARIPrtFunctionalDraft_var carrier{feature}) {
-    context = kFunctionalContext;
+    context = QARPrtPanelCmd::FunctionalContext;
     return carrier->GetDraftFeature();
   }
   QARSpecObject* spec = QARSpecObject::From(feature.get());
   QARSpecObject* father = spec ? spec->GetFatherObject() : nullptr;
   if (father && QARIPrtFunctionalDraft_var(QARISpecObject_var(father))) {
-    context = kFunctionalContext;
+    context = QARPrtPanelCmd::FunctionalContext;
   } else if (QARIMf3DBehavior2_var volume{feature}; volume && SUCCEEDED(volume->IsAVolume())) {
-    context = kVolumeContext;
+    context = QARPrtPanelCmd::VolumeContext;
   }
   return feature;
 }

@@ -9,6 +9,7 @@
 #include "fillet/panels/QARPrtCreateVarFilletEditValuesPanel.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVid.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVidWidget.h"
+#include "framework/commands/QARPrtPanelCmd.h"
 #include "framework/commands/SameObject.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/agents.h"
@@ -26,8 +27,6 @@ QAR_PRT_IMPLEMENT_CLASS(TIEQARIApplyQvoParmToMultipleQARPrtModifyVarFilletEditVa
                         TypeOfClass_Tie, "QARNull")
 
 namespace {
-
-constexpr int kFunctionalContext = 5;
 
 // The parameter a dimension constraint shows, as the constraint holds it.
 QARBaseUnknown* ParameterOfDimension(QARBaseUnknown* dimension) {
@@ -289,6 +288,6 @@ void QARPrtModifyVarFilletEditValuesCom::SelectRowsOfHighlightedDimensions() {
 void QARPrtModifyVarFilletEditValuesCom::DispatchAppendConstraint() {
   if (!fillet_) return;
   QARIFilletContext_var context(fillet_.get());
-  const bool functional = context && context->GetContextCode() == kFunctionalContext;
+  const bool functional = context && context->GetContextCode() == QARPrtPanelCmd::FunctionalContext;
   DispatchConstraintEvent(functional ? StandInOf(fillet_).get() : fillet_.get(), true);
 }

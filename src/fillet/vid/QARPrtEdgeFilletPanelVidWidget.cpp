@@ -5,8 +5,10 @@
 
 #include "fillet/vid/EdgeFilletPanelVidWidgetCatalog.h"
 #include "fillet/vid/FilletNoSelectionText.h"
+#include "framework/vid/CatalogLabels.h"
 #include "framework/vid/CheckButtonState.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
+#include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "notifications/QARPrtNotifications.h"
@@ -287,13 +289,14 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeRadiusFrame() {
   if (!radiusLabel_ || !radiusControl_ || !chordalButton_ || !radiusButton_ || !controlTypeLabel_ ||
       !radiusVarButton_ || !chordalVarButton_)
     return;
-  InitializeLabelWithNLS(radiusLabel_, "Key_RadiusParm", kEdgeFilletPanelVidWidgetCatalog);
-  InitializeLabelWithNLS(chordalLabel_, "Key_ChordalParm", kEdgeFilletPanelVidWidgetCatalog);
-  InitializeLabelWithNLS(controlTypeLabel_, "Key_ControlType", kEdgeFilletPanelVidWidgetCatalog);
-  InitializeLabelWithNLS(currentRadiusLabel_, "Key_VarRadius", kEdgeFilletPanelVidWidgetCatalog);
-  InitializeLabelWithNLS(nValuesRadiusLabel_, "Key_VarRadius", kEdgeFilletPanelVidWidgetCatalog);
-  InitializeLabelWithNLS(currentChordalLabel_, "Key_VarLength", kEdgeFilletPanelVidWidgetCatalog);
-  InitializeLabelWithNLS(nValuesChordalLabel_, "Key_VarLength", kEdgeFilletPanelVidWidgetCatalog);
+  TitleLabelsFromCatalog({{radiusLabel_, "Key_RadiusParm"},
+                          {chordalLabel_, "Key_ChordalParm"},
+                          {controlTypeLabel_, "Key_ControlType"},
+                          {currentRadiusLabel_, "Key_VarRadius"},
+                          {nValuesRadiusLabel_, "Key_VarRadius"},
+                          {currentChordalLabel_, "Key_VarLength"},
+                          {nValuesChordalLabel_, "Key_VarLength"}},
+                         kEdgeFilletPanelVidWidgetCatalog);
   if (QARIEdgeFillet_var(feature_)) {
     radiusParameter_ = RadiusParameter();
     InitializeVidFrameParameter(this, radiusParameter_.get(), radiusControl_, "EdgeRadiusEditor",
@@ -364,7 +367,7 @@ bool QARPrtEdgeFilletPanelVidWidget::HasOptions() const {
 }
 
 QARUnicodeString QARPrtEdgeFilletPanelVidWidget::PreferenceRepository() const {
-  return QARUnicodeString(contextType_ == kFunctionalContext ? "MoldwiseVid" : "VelmorVid");
+  return QARPrtVidExpanderPreference::Repository(contextType_);
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeOptionalParametersExpander() {

@@ -7,7 +7,9 @@
 
 #include "fillet/menus/FilletElementMenus.h"
 #include "fillet/vid/FilletNoSelectionText.h"
+#include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
@@ -47,15 +49,7 @@ constexpr const auto& kSpineItems = fillet_menus::kLineItems;
 // A filled field offers the general items, its element items and the removal.
 template <size_t N>
 QARGuiContextualMenuData FilledMenu(const Item (&items)[N]) {
-  return QARPrtVidSelectorMenus::SelectedElementMenu() | ElementItems(items) |
-         QARGuiContextualMenuData("", "QARZVNRemoveMenu");
-}
-
-QARGuiContextualMenuData RemoveMenu() { return QARGuiContextualMenuData("", "QARZVNRemoveMenu"); }
-
-void EnableLabelled(QARVidWidget* control, QARVidGPLabel* label, bool enabled) {
-  if (control) control->SetEnableFlag(enabled ? 1 : 0);
-  SetEnableDisableLabel(label, enabled ? 1 : 0);
+  return QARPrtVidSelectorMenus::SelectedElementMenu() | ElementItems(items) | QARPrtVidSelectorMenus::RemoveMenu();
 }
 
 // Sets element in a single-element field with the menu of a filled field; an empty element leaves
@@ -100,7 +94,7 @@ void InitializeElementField(QARVidWidget* father, QARVidGPLabel* label, QARKstVi
     else
       selector->SetContextualMenu(ElementItems(items));
   }
-  if (prt && prt->GetConic() == 1) EnableLabelled(selector, label, false);
+  if (prt && prt->GetConic() == 1) QARPrtVidControlRules::EnableWithItsLabel(selector, label, false);
   selector->SetTooltipShortHelp(FaceFaceFilletMessage(texts.tooltip));
 }
 
@@ -172,7 +166,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::ShowFeatureFaces() {
   const QARISpecObject_var second = faces->GetSecondFace();
   AddFaceWithFlag("Key_flag_1", first);
   AddFaceWithFlag("Key_flag_2", second);
-  if (first && second) facesSelector_->SetContextualMenu(RemoveMenu());
+  if (first && second) facesSelector_->SetContextualMenu(QARPrtVidSelectorMenus::RemoveMenu());
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::AddObjectInFaceToFilletField() {
@@ -187,7 +181,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::AddObjectInFaceToFilletField() {
   } else if (first || second) {
     AddFaceWithFlag("Key_flag", first ? first : second);
   }
-  if (first || second) facesSelector_->SetContextualMenu(RemoveMenu());
+  if (first || second) facesSelector_->SetContextualMenu(QARPrtVidSelectorMenus::RemoveMenu());
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::RemoveObjectInFaceToFilletField() {
@@ -254,13 +248,13 @@ void QARPrtFaceFaceFilletPanelVidWidget::SetHoldCurveField(QARISpecObject_var& e
   if (!holdCurveSelector_) return;
   FillField(holdCurveSelector_, element, kHoldCurveItems);
   // The edges to keep go with the hold curve.
-  if (element) EnableLabelled(keepEdgeSelector_, keepEdgeLabel_, true);
+  if (element) QARPrtVidControlRules::EnableWithItsLabel(keepEdgeSelector_, keepEdgeLabel_, true);
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::ResetHoldCurveField() {
   if (!holdCurveSelector_) return;
   EmptyField(holdCurveSelector_, kHoldCurveItems);
-  EnableLabelled(keepEdgeSelector_, keepEdgeLabel_, false);
+  QARPrtVidControlRules::EnableWithItsLabel(keepEdgeSelector_, keepEdgeLabel_, false);
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::SetSpineField(QARISpecObject_var& element) {
@@ -280,7 +274,7 @@ bool QARPrtFaceFaceFilletPanelVidWidget::HasOptions() const {
 }
 
 QARUnicodeString QARPrtFaceFaceFilletPanelVidWidget::PreferenceRepository() const {
-  return QARUnicodeString(contextType_ == kFunctionalContext ? "MoldwiseVid" : "VelmorVid");
+  return QARPrtVidExpanderPreference::Repository(contextType_);
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::InitializeOptionalParametersExpander() {

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "framework/commands/QARPrtPanelCmd.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "qar/features/draftfillet.h"
 
@@ -11,12 +12,12 @@ QAR_PRT_VID_IMPLEMENT_DIALOG(QARPrtFilletPanelVid)
 namespace {
 
 int ContextTypeOf(const QARString* context) {
-  if (!context) return QARPrtFilletPanelVidWidget::kPartContext;
+  if (!context) return QARPrtPanelCmd::PartContext;
   const std::string_view text = context->str();
-  if (text == "SHAPE" || text == "SHAPECHORDAL") return QARPrtFilletPanelVidWidget::kShapeContext;
-  if (text == "Volume" || text == "VolumeCHORDAL") return QARPrtFilletPanelVidWidget::kVolumeContext;
-  if (text == "Functional" || text == "FunctionalCHORDAL") return QARPrtFilletPanelVidWidget::kFunctionalContext;
-  return QARPrtFilletPanelVidWidget::kPartContext;
+  if (text == "SHAPE" || text == "SHAPECHORDAL") return QARPrtPanelCmd::ShapeContext;
+  if (text == "Volume" || text == "VolumeCHORDAL") return QARPrtPanelCmd::VolumeContext;
+  if (text == "Functional" || text == "FunctionalCHORDAL") return QARPrtPanelCmd::FunctionalContext;
+  return QARPrtPanelCmd::PartContext;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fillet/vid/QARPrtFilletPanelVidWidget.h"
+#include "framework/commands/QARPrtPanelCmd.h"
 #include "qar/kst.h"
 #include "qar/strings.h"
 
@@ -33,5 +34,5 @@ class QARPrtFilletPanelVid : public QARKstMasterPanelVid {
 
  private:
   QARPrtFilletPanelVidWidget* panelWidget_ = nullptr;  // held by the window once shown, not owned
-  int contextType_ = QARPrtFilletPanelVidWidget::kPartContext;
+  int contextType_ = QARPrtPanelCmd::PartContext;
 };

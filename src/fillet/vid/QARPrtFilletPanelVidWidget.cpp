@@ -9,6 +9,7 @@
 #include "fillet/vid/FilletNoSelectionText.h"
 #include "framework/commands/FeatureGeometry.h"
 #include "framework/panels/SelectorContextItems.h"
+#include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -58,13 +59,6 @@ QARListValQARISpecObject_var LimitingElementsOf(QARIFillet& fillet) {
 // The ends combo's lines, in order, and the relimitation mode of each.
 const char* const kEndsKeys[] = {"Key_Smooth", "Key_Straight", "Key_Maximum", "Key_Minimum"};
 const int kEndsModes[] = {2, 1, 3, 4};
-
-void EnableWithItsLabel(QARVidWidget* control, QARVidGPLabel* label, bool enabled) {
-  if (control) control->SetEnableFlag(enabled ? 1 : 0);
-  SetEnableDisableLabel(label, enabled ? 1 : 0);
-}
-
-QARGuiContextualMenuData FilletRemoveMenu() { return QARGuiContextualMenuData("", "QARZVNRemoveMenu"); }
 
 // The frame of a list: its label, its flag label, the title of its column and its empty text.
 void InitializeListFrame(QARVidWidget* father, QARVidGPLabel* label, QARKstVidMultiSelector* selector, const char* key,
@@ -228,8 +222,8 @@ int QARPrtFilletPanelVidWidget::GetConicParameterMode() const {
 }
 
 void QARPrtFilletPanelVidWidget::EnableCurveFields(bool enabled) {
-  EnableWithItsLabel(holdCurveSelector_, holdCurveLabel_, enabled);
-  EnableWithItsLabel(spineSelector_, spineLabel_, enabled);
+  QARPrtVidControlRules::EnableWithItsLabel(holdCurveSelector_, holdCurveLabel_, enabled);
+  QARPrtVidControlRules::EnableWithItsLabel(spineSelector_, spineLabel_, enabled);
 }
 
 void QARPrtFilletPanelVidWidget::RefreshConicalModeVID() {
@@ -243,7 +237,7 @@ void QARPrtFilletPanelVidWidget::RefreshConicalModeVID() {
   } else if (mode == 1) {
     if (conicCheck_) conicCheck_->SetEnableFlag(1);
     if (conicControl_) conicControl_->SetEnableFlag(1);
-    EnableWithItsLabel(keepEdgeSelector_, keepEdgeLabel_, false);
+    QARPrtVidControlRules::EnableWithItsLabel(keepEdgeSelector_, keepEdgeLabel_, false);
     if (keepEdgeSelector_) keepEdgeSelector_->EmptyListObject();
     EnableCurveFields(false);
     if (holdCurveSelector_) holdCurveSelector_->RemoveElement();
@@ -389,7 +383,7 @@ void QARPrtFilletPanelVidWidget::InitializeKeepEdgeFrame() {
   QARListValQARISpecObject_var edges;
   if (ReadKeptEdges(edges)) {
     for (int i = 1; i <= edges.Size(); ++i) keepEdgeSelector_->AddObjectToMultiSelector(edges[i].get());
-    if (edges.Size() > 0) keepEdgeSelector_->SetContextualMenu(FilletRemoveMenu());
+    if (edges.Size() > 0) keepEdgeSelector_->SetContextualMenu(QARPrtVidSelectorMenus::RemoveMenu());
   }
   keepEdgeSelector_->SetTooltipShortHelp(FilletPanelMessage("Key_KeepEdgeToolTip"));
 }
@@ -403,7 +397,8 @@ void QARPrtFilletPanelVidWidget::SetKeepEdgeList() {
     keepEdgeSelector_->SetFlagLabel(FilletPanelMessage("Key_KeepEdge"));
     keepEdgeSelector_->AddObjectToMultiSelector(edges[i].get());
   }
-  keepEdgeSelector_->SetContextualMenu(edges.Size() > 0 ? FilletRemoveMenu() : QARGuiContextualMenuData());
+  keepEdgeSelector_->SetContextualMenu(edges.Size() > 0 ? QARPrtVidSelectorMenus::RemoveMenu()
+                                                        : QARGuiContextualMenuData());
 }
 
 void QARPrtFilletPanelVidWidget::ClearKeepEdgeList() {

@@ -6,6 +6,7 @@
 // remove or replace there for the command to read.
 #pragma once
 
+#include "framework/commands/QARPrtPanelCmd.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "qar/knowledge.h"
 #include "qar/kst.h"
@@ -28,16 +29,11 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetFatherCommand(QARCommand* father) override { father_ = father; }
   void SetContextType(int context) { contextType_ = context; }
   int GetContextType() const { return contextType_; }
-  bool IsInPartContext() const { return contextType_ == kPartContext; }
-  bool IsInShapeContext() const { return contextType_ == kShapeContext; }
-  bool IsInVolumeContext() const { return contextType_ == kVolumeContext; }
-  bool IsInFunctionalContext() const { return contextType_ == kFunctionalContext; }
+  bool IsInPartContext() const { return contextType_ == QARPrtPanelCmd::PartContext; }
+  bool IsInShapeContext() const { return contextType_ == QARPrtPanelCmd::ShapeContext; }
+  bool IsInVolumeContext() const { return contextType_ == QARPrtPanelCmd::VolumeContext; }
+  bool IsInFunctionalContext() const { return contextType_ == QARPrtPanelCmd::FunctionalContext; }
   bool IsAVolumeFillet() const;
-
-  static constexpr int kPartContext = 0;
-  static constexpr int kShapeContext = 1;
-  static constexpr int kVolumeContext = 4;
-  static constexpr int kFunctionalContext = 5;
 
   static QARSYPEvent* QARPrtVidDisplayOnlyParentsBtnClick();
   static QARSYPEvent* QARPrtVidFilletConicParameterCheckClick();

@@ -9,6 +9,7 @@
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/features/fillet.h"
 #include "qar/guimenus.h"
@@ -22,8 +23,6 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtTritangentFilletPanelVidWidget, QARPrtVidRemoveFa
 namespace {
 
 const char* const kTritangentFilletPanelVidWidgetCatalog = "QARPrtTritangentFilletPanelVidWidget";
-
-QARGuiContextualMenuData TritangentRemoveMenu() { return QARGuiContextualMenuData("", "QARZVNRemoveMenu"); }
 
 }  // namespace
 
@@ -85,7 +84,7 @@ void QARPrtTritangentFilletPanelVidWidget::ShowFeatureFaces() {
   faces.Append(tritangent->GetSecondSupport());
   SetFaceToTriFilletObject(faces);
   if (tritangent->GetFirstSupport() && tritangent->GetSecondSupport())
-    facesSelector_->SetContextualMenu(TritangentRemoveMenu());
+    facesSelector_->SetContextualMenu(QARPrtVidSelectorMenus::RemoveMenu());
 }
 
 void QARPrtTritangentFilletPanelVidWidget::SetFaceToTriFilletObject(QARListValQARISpecObject_var& faces) {
@@ -96,7 +95,7 @@ void QARPrtTritangentFilletPanelVidWidget::SetFaceToTriFilletObject(QARListValQA
     return;
   }
   for (int n = 1; n <= faces.Size(); ++n) AddFaceWithFlag(("Key_flag_" + std::to_string(n)).c_str(), faces[n]);
-  facesSelector_->SetContextualMenu(TritangentRemoveMenu());
+  facesSelector_->SetContextualMenu(QARPrtVidSelectorMenus::RemoveMenu());
 }
 
 void QARPrtTritangentFilletPanelVidWidget::RemovetFaceToTriFilletObject(int which) {

@@ -37,3 +37,8 @@ bool QARPrtVidControlRules::ChangeGridProperty(QARVidWidget* widget, QARVidLayGr
   if (QAR_VID_CHECK(adapter, "Bad Introspectable implementation!")) adapter->DispatchModifyProperty(property);
   return true;
 }
+
+void QARPrtVidControlRules::EnableWithItsLabel(QARVidWidget* control, QARVidGPLabel* label, bool enabled) {
+  if (control) control->SetEnableFlag(enabled ? 1 : 0);
+  SetEnableDisableLabel(label, enabled ? 1 : 0);
+}

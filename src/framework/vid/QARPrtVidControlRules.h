@@ -1,6 +1,7 @@
 // Rules that several panel widgets apply to their controls alike: the line of a limit combo that
-// shows a limit type, two toggle buttons that stand for one choice, and a grid-constraint
-// property that the widget changes itself and must announce to its style.
+// shows a limit type, two toggle buttons that stand for one choice, a control enabled with the
+// label that names it, and a grid-constraint property that the widget changes itself and must
+// announce to its style.
 #pragma once
 
 #include "qar/vidcontrols.h"
@@ -19,6 +20,9 @@ class QARPrtVidControlRules {
   // (plain or thin extrusion). Answers true when the click moved the choice to clicked (other is
   // then released); a click that released the pressed button presses it again and answers false.
   static bool ClickExclusivePair(QARVidCtlButton* clicked, QARVidCtlButton* other);
+
+  // Enables or disables control and greys its label with it; a missing control is passed over.
+  static void EnableWithItsLabel(QARVidWidget* control, QARVidGPLabel* label, bool enabled);
 
   // Copies value into current when it differs (a null value is ignored) and tells the style of
   // widget that property changed. Answers whether current changed.

@@ -1,15 +1,16 @@
 // Reading and saving the expanded states of the panels' expanders.
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 
+#include "framework/commands/QARPrtPanelCmd.h"
+
 namespace {
 
-constexpr int kFunctionalContext = 5;
 constexpr int kLowestLevelUsingPreferences = 7;
 
 }  // namespace
 
 QARUnicodeString QARPrtVidExpanderPreference::Repository(int contextCode) {
-  return contextCode == kFunctionalContext ? "MoldwiseVid" : "VelmorVid";
+  return contextCode == QARPrtPanelCmd::FunctionalContext ? "MoldwiseVid" : "VelmorVid";
 }
 
 bool QARPrtVidExpanderPreference::IsExpanded(QARKstMasterPanelVidWidget* widget, const QARUnicodeString& repository,

@@ -85,7 +85,7 @@ QARGuiContextualMenuData QARPrtVidSelectorMenus::DirectionMenu(bool withDefaultS
 
 QARGuiContextualMenuData QARPrtVidSelectorMenus::AxisMenu(bool withRemove) {
   QARGuiContextualMenuData menu = QARGuiContextualMenuData(kWireframe, kLineItem) | ReferenceAxesMenu();
-  if (withRemove) menu = menu | QARGuiContextualMenuData(nullptr, "QARZVNRemoveMenu");
+  if (withRemove) menu = menu | RemoveMenu();
   return menu;
 }
 
@@ -111,4 +111,8 @@ QARGuiContextualMenuData QARPrtVidSelectorMenus::SelectedElementMenu() {
                            "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu"})
     menu = menu | QARGuiContextualMenuData("", item);
   return menu;
+}
+
+QARGuiContextualMenuData QARPrtVidSelectorMenus::RemoveMenu() {
+  return QARGuiContextualMenuData(nullptr, "QARZVNRemoveMenu");
 }

@@ -41,4 +41,6 @@ class QARPrtVidSelectorMenus {
   // What a field offers on the element it shows: centre the view on it, reframe, swap its
   // visibility, open its properties, and the other selections.
   static QARGuiContextualMenuData SelectedElementMenu();
+  // The item that takes the shown element out of a field.
+  static QARGuiContextualMenuData RemoveMenu();
 };

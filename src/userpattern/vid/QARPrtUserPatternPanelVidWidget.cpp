@@ -5,6 +5,7 @@
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/features/geometricalset.h"
@@ -116,7 +117,7 @@ void QARPrtUserPatternPanelVidWidget::InitializeAnchorFrame() {
       QARGuiContextualMenuData("QARZVNOperationsCategory", "QARZVNTesselateMenu") | Wireframe("QARZVNExtremumMenu") |
       Wireframe("QARZVNIntersectMenu") | Wireframe("QARZVNMidpointMenu") | Wireframe("QARZVNPointMenu") |
       Wireframe("QARZVNProjectMenu") | Wireframe("QARZVNSRSPointMenu") | Wireframe("QARZVNAxisSystemMenu") |
-      Wireframe("QARZVNAxisSystemFromRobotMenu") | QARGuiContextualMenuData(nullptr, "QARZVNRemoveMenu"));
+      Wireframe("QARZVNAxisSystemFromRobotMenu") | QARPrtVidSelectorMenus::RemoveMenu());
   anchorSelector_->SetNoSelectionText(Message("Key_NoMandatorySelector"), 255, 0, 0);
   anchorSelector_->SetFlagLabel(Message("AnchorFlag"));
   anchorSelector_->SetTooltipLongHelp(Message("AnchorField"));
