@@ -8,7 +8,6 @@
 #include "framework/vid/CatalogLabels.h"
 #include "framework/vid/CheckButtonState.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
-#include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "notifications/QARPrtNotifications.h"
@@ -364,10 +363,6 @@ bool QARPrtEdgeFilletPanelVidWidget::HasOptions() const {
   if (edge && (edge->GetSpine() || edge->GetTrimRibbon() == 1)) return true;
   return prt && (prt->GetKeepEdges().Size() > 0 || prt->GetPartingElement() || prt->GetConicMode() == 1 ||
                  prt->GetSharpEdgeRemovalMode() == 1);
-}
-
-QARUnicodeString QARPrtEdgeFilletPanelVidWidget::PreferenceRepository() const {
-  return QARPrtVidExpanderPreference::Repository(contextType_);
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeOptionalParametersExpander() {

@@ -169,7 +169,6 @@ class QARPrtEdgeFilletPanelVidWidget : public QARPrtFilletPanelVidWidget {
   // The radius parameter the editors show: the fillet's own, or a new one valued as the fillet.
   QARIQvoParm_var RadiusParameter() const;
   bool HasOptions() const;
-  QARUnicodeString PreferenceRepository() const;
   // One radius/chordal button was clicked: the other three follow.
   void FollowRadiusChordalClick(QARVidCtlButton* clicked, QARVidCtlButton* sameRowOther, QARVidCtlButton* otherRowSame,
                                 QARVidCtlButton* otherRowOther);

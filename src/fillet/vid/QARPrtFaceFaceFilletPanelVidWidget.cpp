@@ -9,7 +9,6 @@
 #include "fillet/vid/FilletNoSelectionText.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
-#include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
@@ -271,10 +270,6 @@ bool QARPrtFaceFaceFilletPanelVidWidget::HasOptions() const {
   if (prt && (prt->GetNearPoint() || prt->GetConic() == 1 || prt->GetKeepEdges().Size() > 0)) return true;
   if (prt && QARIFaceFillet_var(feature_) && (prt->GetHoldCurve() || prt->GetSpine())) return true;
   return fillet && fillet->GetLimitingElements().Size() > 0;
-}
-
-QARUnicodeString QARPrtFaceFaceFilletPanelVidWidget::PreferenceRepository() const {
-  return QARPrtVidExpanderPreference::Repository(contextType_);
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::InitializeOptionalParametersExpander() {

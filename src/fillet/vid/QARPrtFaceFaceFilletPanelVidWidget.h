@@ -70,7 +70,6 @@ class QARPrtFaceFaceFilletPanelVidWidget : public QARPrtFilletPanelVidWidget {
   void InitializeOptionalParametersExpander();
   // The expander's state that the fillet's options call for.
   bool HasOptions() const;
-  QARUnicodeString PreferenceRepository() const;
 
   QARVidGPLabel* radiusLabel_ = nullptr;  // children: held by the toolkit's tree
   QARVidCtl* radiusControl_ = nullptr;

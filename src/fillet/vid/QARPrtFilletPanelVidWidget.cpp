@@ -11,6 +11,7 @@
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
@@ -543,4 +544,8 @@ void QARPrtFilletPanelVidWidget::AddFacesAndSupportEventHandlers() {
   if (supportSelector_)
     QARPrtVidEventSubscription::Subscribe(supportSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this,
                                           &Self::OnSupportEditorClick);
+}
+
+QARUnicodeString QARPrtFilletPanelVidWidget::PreferenceRepository() const {
+  return QARPrtVidExpanderPreference::Repository(contextType_);
 }

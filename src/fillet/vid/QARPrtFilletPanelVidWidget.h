@@ -126,6 +126,8 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   void OnFaceToFilletReplaceButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
  protected:
+  // The repository of the panel's expander preferences in the command's context.
+  QARUnicodeString PreferenceRepository() const;
   void ResetVisibilityOfLimitingPopUp();
   void ResetVisibilityOfKeepEdgePopUp();
   // The derived widgets' handlers of the two lists' editor, remove and replace clicks.
