@@ -65,9 +65,7 @@ int LimitingIndexOf(const QARIPrtDraft_var& sides, const QARISpecObject_var& ele
   QARListValQARISpecObject_var elements;
   std::vector<int> orientations;
   sides->GetLimitingElements(elements, orientations);
-  for (int i = 1; i <= elements.Size(); ++i)
-    if (IsSameObject(elements[i].get(), element.get())) return i;
-  return 0;
+  return PositionOfSameObject(elements, element.get());
 }
 
 }  // namespace

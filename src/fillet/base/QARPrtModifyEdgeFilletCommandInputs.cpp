@@ -23,12 +23,6 @@
 
 namespace {
 
-bool Holds(const QARListValQARISpecObject_var& list, const QARBaseUnknown* object) {
-  for (int i = 1; i <= list.Size(); ++i)
-    if (IsSameObject(list[i].get(), object)) return true;
-  return false;
-}
-
 // The objects of a propagation that designate features rather than edges.
 bool PropagatesOnFeatures(int propagation) {
   return propagation != 0 && propagation != 1 && propagation != 8 && propagation != 9;
@@ -83,7 +77,7 @@ void QARPrtModifyEdgeFilletCommand::WithdrawFilletElts(const QARListValQARISpecO
     const QARListValQARBaseUnknown_var features = qar_facade::List::Get(*fillet, "SelectedFeatures");
     QARListValQARBaseUnknown_var kept;
     for (int i = 1; i <= features.Size(); ++i)
-      if (!Holds(objects, features[i].get())) kept.Append(features[i]);
+      if (PositionOfSameObject(objects, features[i].get()) == 0) kept.Append(features[i]);
     qar_facade::List::Set(*fillet, "SelectedFeatures", kept);
   } else {
     for (int i = objects.Size(); i >= 1; --i) RemoveAssociatedPointsOnEdges(objects[i]);
@@ -111,7 +105,7 @@ void QARPrtModifyEdgeFilletCommand::RemoveKeepElts(const QARListValQARISpecObjec
   const QARListValQARBaseUnknown_var held = qar_facade::List::Get(*fillet, "KeepEdges");
   QARListValQARBaseUnknown_var kept;
   for (int i = 1; i <= held.Size(); ++i)
-    if (!Holds(edges, held[i].get())) kept.Append(held[i]);
+    if (PositionOfSameObject(edges, held[i].get()) == 0) kept.Append(held[i]);
   qar_facade::List::Set(*fillet, "KeepEdges", kept);
   // A fillet that propagates on features holds them as its objects, not edges.
   const int objects = PropagatesOnFeatures(edge->GetPropagation())

@@ -192,9 +192,7 @@ int QARPrtModifySetBackCom::RowOfDimension(QARBaseUnknown* dimension) const {
   const QARSpecObject* constraint = QARSpecObject::From(dimension);
   QARBaseUnknown* parameter = constraint ? constraint->GetObject("Parameter") : nullptr;
   const QARListValQARIQvoParm_var corners = Corners();
-  for (int i = 1; i <= corners.Size(); ++i)
-    if (IsSameObject(corners[i].get(), parameter)) return i;
-  return 0;
+  return PositionOfSameObject(corners, parameter);
 }
 
 bool QARPrtModifySetBackCom::ActApply(void* data) {

@@ -92,7 +92,5 @@ bool QARPrtModifyVarFilletCommand::ImposeElement(QARPathElementAgent* picker) {
 
 bool QARPrtModifyVarFilletCommand::IsImposed(const QARISpecObject_var& element) {
   const QARListValQARISpecObject_var points = QARIEdgeFillet_var(GetFillet().get())->GetVariationPoints();
-  for (int i = 1; i <= points.Size(); ++i)
-    if (IsSameObject(points[i].get(), element.get())) return true;
-  return false;
+  return PositionOfSameObject(points, element.get()) != 0;
 }
