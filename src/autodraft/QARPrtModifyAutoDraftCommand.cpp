@@ -6,6 +6,7 @@
 #include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtAutoDraftPanelVid.h"
 #include "fillet/services/CancelledUpdate.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/HeldReference.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
@@ -26,7 +27,6 @@ QAR_IMPLEMENT_CLASS(QARPrtModifyAutoDraftCommand, QARPrtModifyCmd, TypeOfClass_I
 
 namespace {
 
-constexpr QARAgentBehavior kCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
 constexpr QARAgentBehavior kFieldBehavior = 0x20;
 
@@ -46,7 +46,7 @@ QARPrtModifyAutoDraftCommand::QARPrtModifyAutoDraftCommand()
 }
 
 void QARPrtModifyAutoDraftCommand::Construct() {
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   SetRepeatMode(0);
 }
 

@@ -9,6 +9,7 @@
 #include "autofillet/QARPrtAutoFilletPanelVid.h"
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "fillet/services/CancelledUpdate.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/HeldReference.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
@@ -27,7 +28,6 @@ QAR_IMPLEMENT_CLASS(QARPrtModifyAutoFilletCommand, QARPrtModifyCmd, TypeOfClass_
 
 namespace {
 
-constexpr QARAgentBehavior kCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
 constexpr QARAgentBehavior kFieldBehavior = 0x20;
 constexpr double kStartRadius = 3.0;
@@ -52,7 +52,7 @@ QARPrtModifyAutoFilletCommand::QARPrtModifyAutoFilletCommand(const char* argumen
 }
 
 void QARPrtModifyAutoFilletCommand::Construct() {
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   SetRepeatMode(0);
 }
 

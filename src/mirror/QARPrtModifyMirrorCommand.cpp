@@ -2,6 +2,7 @@
 // mirroring element picked, and the check of what the mirror produces.
 #include "mirror/QARPrtModifyMirrorCommand.h"
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -27,7 +28,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyMirrorCommand, QARPrtModifyCmd, TypeOfClass_
 
 namespace {
 
-constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kElementBehavior = 0x800850;
 constexpr QARAgentBehavior kObjectBehavior = 0x800800;
 constexpr int kKeepRunningAnswer = 3;
@@ -47,7 +47,7 @@ QARPrtModifyMirrorCommand::QARPrtModifyMirrorCommand(int creation)
   preview_ = new QARPrtPatternPreview();
   preview_->SetFather(this);
   SetRepeatMode(0);
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   panel_->SetFather(this);
   panel_->SetFatherCommand(this);
   mirroring_element::SetElementTypes(refSupportAgent_, false);

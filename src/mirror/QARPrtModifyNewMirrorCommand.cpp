@@ -3,6 +3,7 @@
 // Preview, the small field actions and the widget's events.
 #include "mirror/QARPrtModifyNewMirrorCommand.h"
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -27,7 +28,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyNewMirrorCommand, QARPrtModifyCmd, TypeOfCla
 
 namespace {
 
-constexpr uint64_t kNewMirrorCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kFieldBehavior = 0x20;
 constexpr QARAgentBehavior kNewMirrorObjectBehavior = 0x840804;
 constexpr QARAgentBehavior kNewMirrorElementBehavior = 0x800850;
@@ -44,7 +44,7 @@ QARPrtModifyNewMirrorCommand::QARPrtModifyNewMirrorCommand(const QARISpecObject_
 }
 
 void QARPrtModifyNewMirrorCommand::Construct(const QARISpecObject_var& feature) {
-  SetBehavior(kNewMirrorCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   SetRepeatMode(0);
   mirror_ = QARIMirror_var(feature.get());
   editionMode_ = feature ? 1 : 0;

@@ -3,6 +3,7 @@
 // activation, cancel and destruction.
 #include "replaceface/QARPrtModifyAlignCom.h"
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -28,7 +29,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyAlignCom, QARPrtModifyCmd, TypeOfClass_Imple
 
 namespace {
 
-constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kSurfaceBehavior = 0x800810;
 constexpr QARAgentBehavior kFaceBehavior = 0x800804;
 constexpr QARAgentBehavior kRequestBehavior = 32;
@@ -66,7 +66,7 @@ QARPrtModifyAlignCom::QARPrtModifyAlignCom(const QARIPrtAlign_var& feature)
 }
 
 void QARPrtModifyAlignCom::Construct() {
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   SetRepeatMode(0);
   if (IsVidDisplayRequired()) {
     vidPanel_ = MakeCommandWidgetDialog<QARPrtReplaceFacePanelVid>(this, context_);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -21,7 +22,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyScalingCommand, QARPrtModifyCmd, TypeOfClass
 
 namespace {
 
-constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kModifyReferenceBehavior = 0x800850;
 
 }  // namespace
@@ -34,7 +34,7 @@ QARPrtModifyScalingCommand::QARPrtModifyScalingCommand(int createFlag)
   panel_->SetFather(this);
   panel_->SetFatherCommand(this);
   SetRepeatMode(0);
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   // Both a plane and a point are references.
   referenceAgent_->SetElementType("QARPlane");
   referenceAgent_->AddElementType("QARPoint");

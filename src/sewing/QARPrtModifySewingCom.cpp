@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/panels/LastingChange.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -30,7 +31,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifySewingCom, QARPrtModifyCmd, TypeOfClass_Impl
 
 namespace {
 
-constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kBiDimBehavior = 0x800850;
 constexpr QARAgentBehavior kSurfaceBehavior = 0x800810;
 constexpr QARAgentBehavior kFaceBehavior = 0x800844;
@@ -56,7 +56,7 @@ QARDialogAgent* NewDialogAgent(const char* name, QARAgentBehavior behavior) {
 
 QARPrtModifySewingCom::QARPrtModifySewingCom(QARISewing* feature)
     : QARPrtModifyCmd("ModifySewing", 0, QARCommandModeExclusive, nullptr, nullptr, QARString()) {
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   feature_ = feature;
   context_ = ContextOf(feature);
   edit_ = 1;
@@ -65,7 +65,7 @@ QARPrtModifySewingCom::QARPrtModifySewingCom(QARISewing* feature)
 
 QARPrtModifySewingCom::QARPrtModifySewingCom(QARString* context)
     : QARPrtModifyCmd("ModifySewing", 1, QARCommandModeExclusive, nullptr, nullptr, QARString()) {
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   if (!context) return;
   const std::string& text = context->str();
   if (text == "Volume") context_ = 4;

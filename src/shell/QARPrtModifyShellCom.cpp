@@ -2,6 +2,7 @@
 // simple field actions, activation, cancel and destruction.
 #include "shell/QARPrtModifyShellCom.h"
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr QARAgentBehavior kEditVolumeBehavior = 0x800804;
 constexpr QARAgentBehavior kCreateVolumeBehavior = 0x800844;
 constexpr QARAgentBehavior kRowBehavior = 16;
-constexpr uint64_t kCommandBehavior = 0x4000;
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void QARPrtModifyShellCom::Construct(int created, bool volume, QARAgentBehavior 
     panel_->SetFather(this);
     panel_->SetFatherCommand(this);
   }
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   SetRepeatMode(0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtCreateCom.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -30,7 +31,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifySplitCom, QARPrtModifyCmd, TypeOfClass_Imple
 
 namespace {
 
-constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kSelectionBehavior = 0x800810;
 constexpr QARAgentBehavior kButtonBehavior = 32;
 constexpr int kPartitionPanelMode = 6;
@@ -111,7 +111,7 @@ void QARPrtModifySplitCom::Construct(bool partition, bool extrapolation) {
     extrapolationAgent_->AcceptOnNotify(valueSender, QARPrtCheckExtrapolationNotif::ClassName());
     extrapolationAgent_->SetRepeatMode(1);
   }
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   SetRepeatMode(0);
 }
 

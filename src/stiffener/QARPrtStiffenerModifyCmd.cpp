@@ -23,11 +23,7 @@
 QAR_IMPLEMENT_CLASS(QARPrtStiffenerModifyCmd, QARPrtModifySketchBasedFeatureCmd, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
 
-namespace {
-
-constexpr QARAgentBehavior kCommandBehavior = 0x4000;
-
-}  // namespace
+namespace {}  // namespace
 
 QARPrtStiffenerModifyCmd::QARPrtStiffenerModifyCmd(QARISpecObject_var stiffener, int createFlag)
     : QARPrtModifySketchBasedFeatureCmd("QARPrtStiffenerModifyCmd", createFlag, QARCommandModeUndefined, nullptr,
@@ -62,7 +58,7 @@ QARPrtStiffenerModifyCmd::QARPrtStiffenerModifyCmd(QARISpecObject_var stiffener,
     panel_ = new QARPrtStiffenerPanel(QARIStiffener_var(feature_));
   }
   SetRepeatMode(0);
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   if (panel_) {
     panel_->SetFatherCommand(this);
     panel_->SetFather(this);

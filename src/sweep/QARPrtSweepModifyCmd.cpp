@@ -73,7 +73,6 @@ constexpr NotificationSpec kNotificationSpecs[] = {
 };
 constexpr QARAgentBehavior kSweepSelectionBehavior = 0x800844;
 constexpr QARAgentBehavior kNotificationBehavior = 32;
-constexpr QARAgentBehavior kCommandBehavior = 0x4000;
 
 bool IsA2DLayoutView(QARBaseUnknown* element) {
   void* view = nullptr;
@@ -96,7 +95,7 @@ QARPrtSweepModifyCmd::QARPrtSweepModifyCmd(int createFlag, int kind, QARISpecObj
       creationJournaled_(createFlag ? 0 : 1) {
   MakeAgents();
   SetRepeatMode(0);
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   if (feature) SetSweepFeature(feature);
 }
 

@@ -2,6 +2,7 @@
 // the state graph with its crossroads, the field actions, activation, cancel and destruction.
 #include "thickness/QARPrtModifyThickCom.h"
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
@@ -30,7 +31,6 @@ QAR_PRT_IMPLEMENT_CLASS(TIEQARIApplyQvoParmToMultipleQARPrtModifyThickCom, QARIA
 namespace {
 
 constexpr QARAgentBehavior kRowBehavior = 16;
-constexpr uint64_t kCommandBehavior = 16384;
 constexpr int kNewerLevel = 110;
 
 }  // namespace
@@ -78,7 +78,7 @@ void QARPrtModifyThickCom::Construct() {
     panel_->SetFather(this);
     panel_->SetFatherCommand(this);
   }
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   SetRepeatMode(0);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -35,7 +36,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyOffsetCom, QARPrtModifyCmd, TypeOfClass_Impl
 
 namespace {
 
-constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
 constexpr QARAgentBehavior kSubElementFaceBehavior = 0x20840804;
 constexpr QARAgentBehavior kRowBehavior = 16;
@@ -85,7 +85,7 @@ void QARPrtModifyOffsetCom::Construct(int created, bool volume, bool byName) {
     panel_->SetFatherCommand(this);
   }
   SetRepeatMode(0);
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   // The sub-element agents are made in every command; they are given their notifications and put
   // into the graph only where the feature's level allows faces with offsets of their own.
   thickPanelAgent_ = new QARDialogAgent("_ThickPanelAgent", QARAgentBhvNone, QARCommandModeUndefined);

@@ -3,6 +3,7 @@
 #include "trim/QARPrtModifyTrimCom.h"
 
 #include "framework/agents/RearmAgents.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureGeometry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -28,7 +29,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyTrimCom, QARPrtModifyCmd, TypeOfClass_Implem
 
 namespace {
 
-constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kFaceBehavior = 0x800800;
 constexpr QARAgentBehavior kOperandBehavior = 0x800820;
 
@@ -48,7 +48,7 @@ QARPrtModifyTrimCom::QARPrtModifyTrimCom(int createMode, int context, int trimKi
   }
   SetRepeatMode(0);
   part_ = GetPart();
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   validated_ = 0;
 }
 

@@ -3,6 +3,7 @@
 #include "userpattern/QARPrtModifyUserPatternCommand.h"
 
 #include "framework/agents/RearmAgents.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr QARAgentBehavior kPickBehavior = 0x800810;
 constexpr QARAgentBehavior kMultiPickBehavior = 0x840810;
-constexpr uint64_t kCommandBehavior = 0x4000;
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void QARPrtModifyUserPatternCommand::InitModifyUserCommand(int createFlag, int c
   ConfigurePickAgents();
   if (panel_) panel_->SetFatherCommand(this);
   SetRepeatMode(0);
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   if (createFlag == 0) {
     if (context == 0)
       RegisterHeader("UserPatternHeader", 0, QARString());

@@ -8,6 +8,7 @@
 #include "defeaturing/panels/QARPrtDefeaturingDlg.h"
 #include "defeaturing/vid/QARPrtDefeaturingPanelVid.h"
 #include "defeaturing/vid/QARPrtDefeaturingPanelVidWidget.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -26,7 +27,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyDefeaturingCmd, QARPrtModifyCmd, TypeOfClass
 
 namespace {
 
-constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kVolumeBehavior = 0x800850;
 constexpr QARAgentBehavior kNotificationBehavior = 32;
 
@@ -50,7 +50,7 @@ QARPrtModifyDefeaturingCmd::QARPrtModifyDefeaturingCmd(const QARIPrtDefeaturing_
 }
 
 void QARPrtModifyDefeaturingCmd::Construct() {
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   SetRepeatMode(0);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -490,9 +491,8 @@ void QARPrtModifyPatternCommand::AddAgents(QARDialogState* state, std::initializ
 
 void QARPrtModifyPatternCommand::ConfigureCommand(int createFlag, int context, const char* partHeader,
                                                   const char* shapeHeader) {
-  constexpr uint64_t kCommandBehavior = 0x4000;
   SetRepeatMode(0);
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   if (createFlag != 0) return;
   if (context == 0)
     RegisterHeader(partHeader, 0, QARString());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/agents/RearmAgents.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
@@ -45,7 +46,6 @@ PropagationChoice kFilletFaces{false, 1};
 PropagationChoice kTangentEdges{true, 0};
 PropagationChoice kAutomaticEdges{true, 1};
 constexpr QARAgentBehavior kDialogAgentBehavior = 32;
-constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr const char* kRecordName = "PartKeepEdges_TQZVersion";
 
 QARPathElementAgent* NewPickAgent(const char* name, const char* type, QARAgentBehavior behavior) {
@@ -74,7 +74,7 @@ QARPrtModifyRemoveFaceCom::QARPrtModifyRemoveFaceCom(int created, const char* co
     : QARPrtModifyCmd("ModifyRemoveFace", created, QARCommandModeExclusive, nullptr, nullptr, "RemoveFaceHeader"),
       created_(created) {
   MakeAgents();
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   SetRepeatMode(0);
   if (context) {
     const QARString given(context);
