@@ -8,8 +8,6 @@
 #include "thickening/OptionJournal.h"
 #include "thickening/SmoothingWidgets.h"
 
-namespace {}  // namespace
-
 void QARPrtShellPanelVidWidget::InitializeComboSmoothingMode() {
   if (!smoothing_) return;
   InitializeLabelWithNLS(smoothingLabel_, "SmoothingMode", kShellPanelVidWidgetCatalog);

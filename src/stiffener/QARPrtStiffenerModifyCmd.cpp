@@ -23,8 +23,6 @@
 QAR_IMPLEMENT_CLASS(QARPrtStiffenerModifyCmd, QARPrtModifySketchBasedFeatureCmd, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
 
-namespace {}  // namespace
-
 QARPrtStiffenerModifyCmd::QARPrtStiffenerModifyCmd(QARISpecObject_var stiffener, int createFlag)
     : QARPrtModifySketchBasedFeatureCmd("QARPrtStiffenerModifyCmd", createFlag, QARCommandModeUndefined, nullptr,
                                         nullptr, "CreateStiffener"),

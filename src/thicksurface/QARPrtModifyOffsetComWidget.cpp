@@ -10,8 +10,6 @@
 #include "thicksurface/QARPrtThickSurfacePanelVidWidget.h"
 #include "thicksurface/SubElementLevel.h"
 
-namespace {}  // namespace
-
 void QARPrtModifyOffsetCom::AddEventHandlers() {
   if (!widget_) return;
   using W = QARPrtThickSurfacePanelVidWidget;

@@ -18,8 +18,6 @@
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 
-namespace {}  // namespace
-
 void QARPrtModifyVarFilletCommand::MakeBlendAgents() {
   const std::tuple<QARDialogAgent**, const char*, const char*> made[] = {
       {&blendPanelAgent_, "_BlendAgent", QARPrtBlendPanelNotification::ClassName()},

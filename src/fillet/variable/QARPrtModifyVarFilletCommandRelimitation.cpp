@@ -10,8 +10,6 @@
 #include "qar/agents.h"
 #include "qar/statecommand.h"
 
-namespace {}  // namespace
-
 void QARPrtModifyVarFilletCommand::MakeRelimitationAgents() {
   if (!IsInShapeContext() && !IsInFunctionalContext()) return;
   // The widget's handlers send the classic panel's notifications from the command itself.

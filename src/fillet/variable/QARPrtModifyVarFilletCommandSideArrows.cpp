@@ -5,8 +5,6 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/statecommand.h"
 
-namespace {}  // namespace
-
 void QARPrtModifyVarFilletCommand::MakeSideArrowAgent() {
   axisRevAgent_ = MakeFilletDialogAgent("_AxisRev");
   axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
