@@ -29,7 +29,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyAlignCom, QARPrtModifyCmd, TypeOfClass_Imple
 
 namespace {
 
-constexpr QARAgentBehavior kSurfaceBehavior = 0x800810;
 constexpr QARAgentBehavior kFaceBehavior = 0x800804;
 constexpr QARAgentBehavior kRequestBehavior = 32;
 
@@ -142,7 +141,7 @@ void QARPrtModifyAlignCom::BuildGraph() {
     surfaceAgent_->SetElementType(QARIMfBiDimResult::ClassName());
     surfaceAgent_->AddElementType(QARIRSur::ClassName());
     surfaceAgent_->AddElementType(QARPlane::ClassName());
-    surfaceAgent_->SetBehavior(kSurfaceBehavior);
+    surfaceAgent_->SetBehavior(kSelectionAgentBehavior);
     AddCSOClient(surfaceAgent_);
     faceAgent_ = new QARPathElementAgent("_RsurAgent", kFaceBehavior);
     faceAgent_->SetElementType(QARIRSur::ClassName());

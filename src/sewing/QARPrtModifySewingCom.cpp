@@ -32,7 +32,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifySewingCom, QARPrtModifyCmd, TypeOfClass_Impl
 namespace {
 
 constexpr QARAgentBehavior kBiDimBehavior = 0x800850;
-constexpr QARAgentBehavior kSurfaceBehavior = 0x800810;
 constexpr QARAgentBehavior kFaceBehavior = 0x800844;
 constexpr QARAgentBehavior kButtonBehavior = 32;
 constexpr QARAgentBehavior kModeBehavior = 64;
@@ -218,7 +217,7 @@ void QARPrtModifySewingCom::CreateAgents() {
   biDimAgent_->SetBehavior(kBiDimBehavior);
   surfaceAgent_ = new QARFeatureImportAgent("_pAcqSurfAgent");
   surfaceAgent_->SetOrderedElementType(QARSurface::ClassName());
-  surfaceAgent_->SetBehavior(kSurfaceBehavior);
+  surfaceAgent_->SetBehavior(kSelectionAgentBehavior);
   faceAgent_ = new QARPathElementAgent("_RsurAgent");
   faceAgent_->SetElementType(QARIRSur::ClassName());
   faceAgent_->SetFilter(Filter(&C::FilterFaceToRemove));

@@ -31,7 +31,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifySplitCom, QARPrtModifyCmd, TypeOfClass_Imple
 
 namespace {
 
-constexpr QARAgentBehavior kSelectionBehavior = 0x800810;
 constexpr QARAgentBehavior kButtonBehavior = 32;
 constexpr int kPartitionPanelMode = 6;
 
@@ -168,7 +167,7 @@ void QARPrtModifySplitCom::BuildGraph() {
     }
     for (QARFeatureImportAgent* agent : {volumeAgent_, biDimAgent_, surfaceAgent_}) {
       if (!agent) continue;
-      agent->SetBehavior(kSelectionBehavior);
+      agent->SetBehavior(kSelectionAgentBehavior);
       AddCSOClient(agent);
     }
     if (volumeAgent_) volumeAgent_->SetElementType(QARIRSur::ClassName());

@@ -28,7 +28,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyUserPatternCommand, QARPrtModifyPatternComma
 
 namespace {
 
-constexpr QARAgentBehavior kPickBehavior = 0x800810;
 constexpr QARAgentBehavior kMultiPickBehavior = 0x840810;
 
 }  // namespace
@@ -89,17 +88,17 @@ void QARPrtModifyUserPatternCommand::ConfigurePickAgents() {
     positionAgent_->SetFilter(Filter(&QARPrtModifyUserPatternCommand::_FilterPositionElements));
     positionAgent_->SetBehavior(kMultiPickBehavior);
   } else {
-    positionAgent_->SetBehavior(kPickBehavior);
+    positionAgent_->SetBehavior(kSelectionAgentBehavior);
   }
   stepAgent_->SetPrompt(QARUnicodeString("Sel Step"));
   stepAgent_->SetElementType("QARPlane");
   stepAgent_->AddElementType("QARPoint");
-  stepAgent_->SetBehavior(kPickBehavior);
+  stepAgent_->SetBehavior(kSelectionAgentBehavior);
   anchorAgent_->SetPrompt(QARUnicodeString("Sel Anchor"));
   anchorAgent_->SetElementType("QARPoint");
   anchorAgent_->AddElementType("QARIMf3DAxisSystem");
   anchorAgent_->AddElementType("QARIMfZeroDimResult");
-  anchorAgent_->SetBehavior(kPickBehavior);
+  anchorAgent_->SetBehavior(kSelectionAgentBehavior);
 }
 
 void QARPrtModifyUserPatternCommand::InitializePanelCreation(int createFlag) {

@@ -5,6 +5,7 @@
 #include "defeaturing/filterdialogs/QARPrtDefeaturingDraftFilterDlg.h"
 #include "defeaturing/vid/QARPrtDefeaturingDraftFilterPanelVid.h"
 #include "defeaturing/vid/QARPrtDefeaturingDraftFilterPanelVidWidget.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -17,7 +18,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyDefeaturingDraftFilterCmd, QARPrtModifyDefea
 namespace {
 
 const QARUnicodeString kMaxWallThickness("MaxWallThickness");
-constexpr QARAgentBehavior kPlaneBehavior = 0x800810;
 
 QARHSO* HighlightedSet() {
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
@@ -67,7 +67,7 @@ void QARPrtModifyDefeaturingDraftFilterCmd::BuildGraph() {
   dirSelAgent_ = new QARDialogAgent("DirSel", QARAgentBhvNone, QARCommandModeUndefined);
   dirSelAgent_->SetRepeatMode(1);
   dirSelAgent_->AcceptOnNotify(nullptr, QARPrtPullDirDraftFilterNotification::ClassName());
-  planeAgent_ = new QARFeatureImportAgent("Plane", "QARPlane", kPlaneBehavior);
+  planeAgent_ = new QARFeatureImportAgent("Plane", "QARPlane", kSelectionAgentBehavior);
   for (const char* type : {"QARLine", "QARIMfLine", "QARIMfPlane"}) planeAgent_->AddElementType(type);
   planeAgent_->SetRepeatMode(1);
   initial->AddDialogAgent(dirSelAgent_);

@@ -5,8 +5,8 @@
 
 #include "qar/engine.h"
 
-// The selection agents of the sketch-based definition and creation commands and of the profile
-// command.
+// The selection agents of the definition and creation commands: the sketch-based kinds' and the
+// profile's, the patterns' items and directions, the surface features' picks.
 inline constexpr QARAgentBehavior kSelectionAgentBehavior = 0x800810;
 // A definition command run as the agent of another command's state.
 inline constexpr QARAgentBehavior kEmbeddedCommandBehavior = 0x4000;

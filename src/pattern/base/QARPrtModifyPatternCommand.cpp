@@ -37,7 +37,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyPatternCommand, QARPrtModifyCmd, TypeOfClass
 
 namespace {
 
-constexpr QARAgentBehavior kItemBehavior = 0x800810;
 constexpr QARAgentBehavior kMultiSelectionBehavior = 0x80000000000;
 
 // Dispatches event through object's model events; the event is the caller's, released here.
@@ -95,7 +94,7 @@ void QARPrtModifyPatternCommand::InitModifyPatternCommand(int createFlag, int co
   itemAgent_->SetElementType("QARIGeometricalElement");
   itemAgent_->AddElementType("QARIShape");
   itemAgent_->AddElementType("QARIMechanicalTool");
-  itemAgent_->SetBehavior(kItemBehavior);
+  itemAgent_->SetBehavior(kSelectionAgentBehavior);
   multiSelectionAgent_->SetBehavior(kMultiSelectionBehavior);
   multiSelectionAgent_->SetOrderedElementType("QARBaseUnknown");
   SetContext(context);
@@ -416,12 +415,6 @@ void QARPrtModifyPatternCommand::AcceptRepeatedly(std::span<const MadeAgent> age
   }
 }
 
-namespace {
-
-constexpr QARAgentBehavior kDirectionPickBehavior = 0x800810;
-
-}  // namespace
-
 void QARPrtModifyPatternCommand::ConfigureLineDirectionAgent(QARFeatureImportAgent* agent) {
   using Self = QARPrtModifyPatternCommand;
   agent->SetPrompt(QARUnicodeString("Sel Direction"));
@@ -431,7 +424,7 @@ void QARPrtModifyPatternCommand::ConfigureLineDirectionAgent(QARFeatureImportAge
   agent->AddElementType(QARIREdgeAccess::ClassName());
   agent->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
   agent->SetFilter(Filter(&Self::_IsLinear));
-  agent->SetBehavior(kDirectionPickBehavior);
+  agent->SetBehavior(kSelectionAgentBehavior);
 }
 
 void QARPrtModifyPatternCommand::ConfigurePlaneDirectionAgent(QARFeatureImportAgent* agent,
@@ -446,13 +439,13 @@ void QARPrtModifyPatternCommand::ConfigurePlaneDirectionAgent(QARFeatureImportAg
     first = false;
   }
   agent->SetFilter(Filter(&QARPrtModifyPatternCommand::IsDirectionNotFeaturized));
-  agent->SetBehavior(kDirectionPickBehavior);
+  agent->SetBehavior(kSelectionAgentBehavior);
 }
 
 void QARPrtModifyPatternCommand::ConfigureAnchorAgent(QARFeatureImportAgent* agent, const char* pointType) {
   agent->SetPrompt(QARUnicodeString("Sel Origin Point"));
   agent->SetElementType(pointType);
-  agent->SetBehavior(kDirectionPickBehavior);
+  agent->SetBehavior(kSelectionAgentBehavior);
 }
 
 void QARPrtModifyPatternCommand::ConfigureDimensionAgent(QARPathElementAgent* agent) {

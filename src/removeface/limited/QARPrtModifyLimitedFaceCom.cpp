@@ -3,6 +3,7 @@
 // the Picks file, the rows of the tables in the Rows file.
 #include "removeface/limited/QARPrtModifyLimitedFaceCom.h"
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/WidgetEventTable.h"
@@ -28,7 +29,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyLimitedFaceCom, QARPrtModifyCmd, TypeOfClass
 namespace {
 
 constexpr QARAgentBehavior kExitAgentBehavior = 0x20;
-constexpr QARAgentBehavior kFaceBehavior = 0x800810;
 constexpr QARAgentBehavior kLimitingBehavior = 0x200000800810;
 constexpr const char* kModifyLimitedFaceComCatalog = "QARPrtModifyLimitedFaceCom";
 
@@ -96,7 +96,7 @@ void QARPrtModifyLimitedFaceCom::MakeCommonAgents() {
   reverseOrientationAgent_ = NewPanelAgent("ReverseOrientation", QARPrtReverseOrientationNotif::ClassName());
   clearFaceToLimitAgent_ = NewPanelAgent("ClearFaceToLimit", QARPrtClearFaceToLimitNotif::ClassName());
   clearSupportAgent_ = NewPanelAgent("ClearSupport", QARPrtClearLimitingElemNotif::ClassName());
-  faceAgent_ = new QARPathElementAgent("Face", kFaceBehavior);
+  faceAgent_ = new QARPathElementAgent("Face", kSelectionAgentBehavior);
   biDimSkinAgent_ = new QARFeatureImportAgent("BiDimSkin", QARIMfBiDimResult::ClassName(), kLimitingBehavior);
   rSurSkinAgent_ = new QARFeatureImportAgent("RSurSkin", QARIRSur::ClassName(), kLimitingBehavior);
 }
