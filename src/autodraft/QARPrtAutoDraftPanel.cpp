@@ -27,7 +27,6 @@
 namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x4440000;
-constexpr QARDlgStyle kDefaultButton = 0x400;
 constexpr QARDlgStyle kFrameStyle = 0x80001;
 constexpr QARDlgStyle kComboStyle = 0x40000;
 constexpr QARDlgStyle kSelectorStyle = 0xc0000;
@@ -55,7 +54,7 @@ void FullWidthRow(int row, QARDialog* control) {
 
 QARPrtAutoDraftPanel::QARPrtAutoDraftPanel(const QARString& name) : QARPrtDialog(name, kPanelStyle, 1, 0) {
   if (QARUnicodeString title; GetResourceValueFromKey("AutoDraftPanelTitle", title)) SetTitle(title);
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 QARPrtAutoDraftPanel::~QARPrtAutoDraftPanel() {

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x4440000;
-constexpr QARDlgStyle kDefaultButton = 0x400;
 constexpr QARDlgStyle kFrameStyle = 0x80001;
 constexpr QARDlgStyle kSeparatorStyle = 0x40000;
 constexpr QARDlgStyle kSupportLabelStyle = 0x100000;
@@ -56,7 +55,7 @@ int Count(QARIPrtAutoFillet* feature, int state) {
 }  // namespace
 
 QARPrtAutoFilletPanel::QARPrtAutoFilletPanel(const QARString& name) : QARPrtDialog(name, kPanelStyle, 1, 0) {
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
   if (QARUnicodeString title; GetResourceValueFromKey("AutoFilletPanelTitle", title)) SetTitle(title);
 }
 

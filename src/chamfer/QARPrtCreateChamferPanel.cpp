@@ -27,7 +27,6 @@ constexpr QARDlgStyle kLabelStyle = 0x100000;
 constexpr QARDlgStyle kComboStyle = 0x200000;
 constexpr QARDlgStyle kSupportStyle = 0x80000;
 constexpr QARDlgStyle kMultiStyle = 0xc0000;
-constexpr QARDlgStyle kDefaultButton = 0x400;
 constexpr QARDlgStyle kCornerFrameStyle = 0x40000;
 constexpr int kCornerListType = 3;
 constexpr int kSetbackEditorOption = 10000;
@@ -108,7 +107,7 @@ void QARPrtCreateChamferPanel::Build() {
   BuildCorners();
   ShowCorners();
   ShowChamferState();
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
   SetVisibility(QARDlgShow);
 }
 

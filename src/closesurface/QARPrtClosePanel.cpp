@@ -9,7 +9,6 @@ namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x40c00;
 constexpr QARDlgStyle kFieldStyle = 0x80000 | 0x100000;
-constexpr QARDlgStyle kDefaultButton = 1024;
 
 }  // namespace
 
@@ -17,7 +16,7 @@ QARPrtClosePanel::QARPrtClosePanel(const QARString& name) : QARPrtDialog(name, k
   // OK, Cancel and window close reach the command as the panel command's own buttons.
   QARUnicodeString title;
   if (GetResourceValueFromKey("CloseTitle", title)) SetTitle(title);
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 QARPrtClosePanel::~QARPrtClosePanel() {

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x4440000;
-constexpr QARDlgStyle kDefaultButton = 1024;
 constexpr QARDlgStyle kFrameStyle = 0x80001;
 constexpr QARDlgStyle kComboStyle = 0x40000;
 constexpr QARDlgStyle kSelectorStyle = 0xc0000;
@@ -105,7 +104,7 @@ HRESULT QARPrtDraftBSPanel::Build() {
     SetMoreVisibility(visible != 0 ? QARDlgShow : QARDlgHide);
     result = S_OK;
   }
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
   return result;
 }
 

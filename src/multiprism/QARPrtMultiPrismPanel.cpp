@@ -28,7 +28,6 @@ using namespace classicpanel;
 namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x4040100;
-constexpr int kDefaultButton = 1024;
 constexpr QARDlgStyle kListStyle = 0x40000;
 constexpr QARDlgStyle kFieldStyle = 0xc0000;
 constexpr int kDomainColumns = 3;
@@ -52,7 +51,7 @@ QARPrtMultiPrismPanel::QARPrtMultiPrismPanel(const QARString& name, int kind)
   QARUnicodeString title(kind_ ? "MultiPocket Definition  " : "MultiPad Definition  ");
   GetResourceValueFromKey(kind_ ? "MultiPocketTitle" : "MultiPadTitle", title);
   SetTitle(title);
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
   scratch_ = QARIQvoParm_var::Adopt(QARCreateParameter("EndValue", QARParmDictionary::GetLengthType(), 0.0));
 }
 

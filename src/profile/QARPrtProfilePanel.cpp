@@ -18,7 +18,6 @@
 namespace {
 
 constexpr QARDlgStyle kGroupFrameStyle = 0x80000;
-constexpr QARDlgStyle kDefaultButton = 1024;
 constexpr int kVisibleLines = 3;
 constexpr int kColumnWidth = 10;
 constexpr int kVisibleTextWidth = 20;
@@ -34,7 +33,7 @@ QARPrtProfilePanel::QARPrtProfilePanel(const QARString& name, QARPrtModifyProfil
   SetFather(father);
   SetFatherCommand(father);
   SetTitle(Text("ProfileTitle", "Profile Definition  "));
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 QARPrtProfilePanel::~QARPrtProfilePanel() {

@@ -22,7 +22,6 @@ constexpr QARDlgStyle kFrameStyle = 0x80001;
 constexpr QARDlgStyle kFieldStyle = 0xc0000;
 constexpr QARDlgStyle kObjectFieldStyle = 0x80000;
 constexpr QARDlgStyle kObjectLabelStyle = 0x100000;
-constexpr QARDlgStyle kDefaultButton = 1024;
 constexpr int kJustification = 30;
 constexpr const char* kAlignPanelCatalog = "QARPrtAlignPanel";
 
@@ -38,7 +37,7 @@ QARPrtAlignPanel::QARPrtAlignPanel(const QARString& name, int context)
   QARUnicodeString resource;
   if (GetResourceValueFromKey("Title", resource)) title = resource;
   SetTitle(title);
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 QARPrtAlignPanel::~QARPrtAlignPanel() {

@@ -24,7 +24,6 @@ namespace {
 constexpr int kShaft = QARPrtModifyRevolCom::kShaft;
 constexpr int kGroove = QARPrtModifyRevolCom::kGroove;
 constexpr QARDlgStyle kPanelStyle = 0x4040100;
-constexpr int kDefaultButton = 0x400;
 
 // The offset parameter of an angular limit; fallback when the revolution has no such limit yet.
 QARIQvoParm_var OffsetOf(const QARISpecObject_var& limit, const QARIQvoParm_var& fallback) {
@@ -43,7 +42,7 @@ QARPrtRevolPanel::QARPrtRevolPanel(const QARString& name, int featureKind)
     GetResourceValueFromKey(featureKind == kShaft ? "ShaftTitle" : "GrooveTitle", title);
     SetTitle(title);
   }
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 // The controls belong to the dialog tree; the panel only stops following the revolution.

@@ -25,7 +25,6 @@ constexpr QARDlgStyle kFrameStyle = 0xc0001;
 constexpr QARDlgStyle kFieldStyle = 0x80000;
 constexpr QARDlgStyle kFacesStyle = 0xc0000;
 constexpr QARDlgStyle kComboStyle = 0x200000;
-constexpr QARDlgStyle kDefaultButton = 1024;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling;
 constexpr const char* kSewingPanelCatalog = "QARPrtSewingPanel";
 
@@ -49,7 +48,7 @@ QARPrtModifySewingCom* SewingCommand() { return dynamic_cast<QARPrtModifySewingC
 QARPrtSewingPanel::QARPrtSewingPanel(const QARString& name, const int* context)
     : QARPrtDialog(name, kPanelStyle, 0, 0), context_(context ? *context : 0) {
   SetTitle(QARMsgCatalog::BuildMessage(kSewingPanelCatalog, "SewingPanel.Title"));
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 QARPrtSewingPanel::~QARPrtSewingPanel() { feature_ = nullptr; }

@@ -17,8 +17,6 @@ using namespace classicpanel;
 
 namespace {
 
-constexpr int kDefaultButton = 1024;
-
 SelectorField* MakeField(QARDlgFrame* frame, const char* name, const QARGuiContextualMenuData& menu) {
   return MakeIn<SelectorField>(frame, name, kSelectorStyle, kListSelectorSecondStyle, 0, menu, 0, 1, 0);
 }
@@ -30,7 +28,7 @@ QARPrtSolidCombinePanel::QARPrtSolidCombinePanel(const QARString& name, QARDlgSt
   QARUnicodeString title("SolidCombine definition");
   GetResourceValueFromKey("SolidCombineTitle", title);
   SetTitle(title);
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 QARPrtSolidCombinePanel::~QARPrtSolidCombinePanel() {

@@ -19,7 +19,6 @@ namespace {
 constexpr QARDlgStyle kPanelStyle = 0x40000;
 constexpr QARDlgStyle kFieldStyle = 0x80000;
 constexpr QARDlgStyle kComboStyle = 0x40000;
-constexpr QARDlgStyle kDefaultButton = 1024;
 constexpr const char* kCatalog = "QARPrtSplitPanel";
 
 constexpr const char* kExtrapolationKeys[3] = {"ExtrapolComboTitle0", "ExtrapolComboTitle1", "ExtrapolComboTitle2"};
@@ -52,7 +51,7 @@ QARPrtModifySplitCom* SplitCommand() { return dynamic_cast<QARPrtModifySplitCom*
 
 QARPrtSplitPanel::QARPrtSplitPanel(const QARString& name, const int& mode)
     : QARPrtDialog(name, kPanelStyle, 0, 0), mode_(mode) {
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 QARPrtSplitPanel::~QARPrtSplitPanel() = default;

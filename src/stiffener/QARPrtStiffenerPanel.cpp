@@ -18,7 +18,6 @@ using namespace classicpanel;
 namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x4040100;
-constexpr int kDefaultButton = 1024;
 
 }  // namespace
 
@@ -26,7 +25,7 @@ QARPrtStiffenerPanel::QARPrtStiffenerPanel(QARIStiffener_var stiffener)
     : QARPrtDialog("StiffenerPanel", kPanelStyle, 0, 0), feature_(std::move(stiffener)) {
   QARUnicodeString title;
   if (GetResourceValueFromKey("StiffenerTitle", title)) SetTitle(title);
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 QARPrtStiffenerPanel::~QARPrtStiffenerPanel() {

@@ -21,7 +21,6 @@ using namespace classicpanel;
 namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x4040000;
-constexpr int kDefaultButton = 1024;
 constexpr QARDlgStyle kSelectFrameStyle = 0xc0000;
 constexpr QARDlgStyle kControlFrameStyle = 1;
 constexpr QARDlgStyle kComboStyle = 0x200000;
@@ -51,7 +50,7 @@ QARPrtSweepPanel::QARPrtSweepPanel(int kind) : QARPrtDialog("SweepPanel", kPanel
                                            Menu("", "QARZVNDefaultSelMenu"), 0, 1, 0);
   QARUnicodeString title;
   if (GetResourceValueFromKey(kind == QARPrtSweepModifyCmd::kRib ? "RibTitle" : "SlotTitle", title)) SetTitle(title);
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
   SetSelectorLabels();
 }
 

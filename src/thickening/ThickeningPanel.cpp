@@ -14,12 +14,11 @@
 namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x40100;
-constexpr QARDlgStyle kDefaultButton = 0x400;
 
 }  // namespace
 
 ThickeningPanel::ThickeningPanel(const QARString& name, int moreFlag) : QARPrtDialog(name, kPanelStyle, moreFlag, 0) {
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 bool ThickeningPanel::IsRecordLevelGranted(const char* record, int highest, int level) {

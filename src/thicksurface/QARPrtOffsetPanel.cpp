@@ -22,7 +22,6 @@ namespace {
 constexpr QARDlgStyle kPanelStyle = 0x4040d00;
 constexpr QARDlgStyle kPrincipalStyle = 0x40000;
 constexpr QARDlgStyle kFieldStyle = 0xc0000;
-constexpr QARDlgStyle kDefaultButton = 0x400;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 constexpr int kLateralEdgesLevel = 4;
 
@@ -32,7 +31,7 @@ QARPrtOffsetPanel::QARPrtOffsetPanel(const QARString& name, int moreFlag)
     : QARPrtDialog(name, kPanelStyle, moreFlag, 0) {
   QARUnicodeString title;
   if (GetResourceValueFromKey("ThickSurfaceTitle", title)) SetTitle(title);
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 QARPrtOffsetPanel::~QARPrtOffsetPanel() {

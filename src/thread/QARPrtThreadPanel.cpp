@@ -28,7 +28,6 @@ using namespace classicpanel;
 
 namespace {
 
-constexpr int kDefaultButton = 1024;
 constexpr int kSensitive = 8;
 constexpr int kInsensitive = 16;
 constexpr const char* kCatalog = "QARPrtThreadPanel";
@@ -52,7 +51,7 @@ void ShowError(QARError* error) {
 
 QARPrtThreadPanel::QARPrtThreadPanel(const QARString& name) : QARPrtDialog(name, 0x4040100, 0, 0) {
   SetTitle(Resource("ThreadTitle", "Thread Definition"));
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 QARPrtThreadPanel::~QARPrtThreadPanel() { ManagePanelModelCB(0); }

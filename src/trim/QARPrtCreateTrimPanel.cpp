@@ -26,7 +26,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateTrimPanel, QARPrtDialog, TypeOfClass_Impleme
 namespace {
 
 constexpr QARDlgStyle kFieldStyle = 0xc0000;
-constexpr QARDlgStyle kDefaultButton = 0x400;
 constexpr const char* kCreateTrimPanelCatalog = "QARPrtCreateTrimPanel";
 constexpr const char* kSwapItem = "QARPrtBoolSwapOperandsCtxMenu";
 
@@ -40,7 +39,7 @@ QARPrtModifyTrimCom* TrimCommandOf(QARCommand* father) { return dynamic_cast<QAR
 
 QARPrtCreateTrimPanel::QARPrtCreateTrimPanel(const QARString& name, int creationFlag, int style)
     : QARPrtDialog(name, static_cast<QARDlgStyle>(style), 0, 0), creationFlag_(creationFlag) {
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
   if (name == "TrimPanelVolume") SetContext(4);
   parent_ = GetMainFrame();
 }

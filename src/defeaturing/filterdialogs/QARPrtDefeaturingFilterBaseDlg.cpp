@@ -15,7 +15,6 @@ namespace {
 
 constexpr QARDlgStyle kDialogStyle = 0x1041c00;
 constexpr QARDlgStyle kFilterBaseFillStyle = 0x80000;
-constexpr QARDlgStyle kDefaultButton = 1024;
 constexpr const char* kDefeaturingFilterBaseDlgCatalog = "QARPrtDefeaturingFilterBaseDlg";
 constexpr unsigned kSpinner = 0x2;
 
@@ -51,7 +50,7 @@ void QARPrtDefeaturingFilterBaseDlg::Clean() {
 void QARPrtDefeaturingFilterBaseDlg::Initialize(const QARBaseUnknown_var& part) {
   part_ = part;
   InternalBuildLayout();
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
   SetOKSensitivity(QARDlgEnable);
   unsigned char open = 0;
   if (QARSysPreferenceRepository* repository =

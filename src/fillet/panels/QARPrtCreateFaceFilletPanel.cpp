@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kFaceCommand = "QARPrtModifyFaceFilletCommand";
 
 constexpr QARDlgStyle kPanelStyle = 0x4040000;
-constexpr QARDlgStyle kDefaultButton = 1024;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 
 constexpr const char* kWireframe = "QARZVNWireframeCategory";
@@ -41,7 +40,7 @@ QARPrtCreateFaceFilletPanel::QARPrtCreateFaceFilletPanel(const QARString& name, 
   mainFrame_ = GetMainFrame();
   SetTitle(Text("PanelFaceFilletTitle", "Face-Face Fillet Definition"));
   SetContext(ContextCodeOf(context));
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 QARPrtCreateFaceFilletPanel::~QARPrtCreateFaceFilletPanel() {

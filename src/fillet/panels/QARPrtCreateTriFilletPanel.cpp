@@ -14,7 +14,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateTriFilletPanel, QARPrtCreateFilletPanel, Typ
 
 namespace {
 constexpr QARDlgStyle kTriFilletPanelStyle = 0x4040000;
-constexpr QARDlgStyle kTriFilletDefaultButton = 1024;
 }  // namespace
 
 QARPrtCreateTriFilletPanel::QARPrtCreateTriFilletPanel(const QARString& name, const QARString& context)
@@ -22,7 +21,7 @@ QARPrtCreateTriFilletPanel::QARPrtCreateTriFilletPanel(const QARString& name, co
   mainFrame_ = GetMainFrame();
   SetContext(ContextCodeOf(context));
   SetTitle(Text("PanelTriFilletTitle", "Tritangent Fillet Definition"));
-  SetDefaultButton(kTriFilletDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 QARPrtCreateTriFilletPanel::~QARPrtCreateTriFilletPanel() {

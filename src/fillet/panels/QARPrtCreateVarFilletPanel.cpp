@@ -26,7 +26,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateVarFilletPanel, QARPrtCreateFilletPanel, Typ
 namespace {
 
 constexpr QARDlgStyle kVarFilletPanelStyle = 0x4040100;
-constexpr QARDlgStyle kVarFilletDefaultButton = 1024;
 constexpr int kHidden = 4;
 
 QARString PlainContext(const QARString& context) {
@@ -63,7 +62,7 @@ QARPrtCreateVarFilletPanel::QARPrtCreateVarFilletPanel(const QARString& name, co
       mode_(mode) {
   mainFrame_ = GetMainFrame();
   if (!context.IsNull()) SetContext(ContextCodeOf(PlainContext(context)));
-  SetDefaultButton(kVarFilletDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 QARPrtCreateVarFilletPanel::~QARPrtCreateVarFilletPanel() = default;

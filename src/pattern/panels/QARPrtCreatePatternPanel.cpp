@@ -24,7 +24,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePatternPanel, QARPrtDialog, TypeOfClass_Impl
 namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x4040100;
-constexpr QARDlgStyle kDefaultButton = 0x400;
 
 // The contextual entries of the object field in a context: the wireframe point and line in the
 // shape and volume contexts, the five feature creations in the part context, none otherwise.
@@ -50,7 +49,7 @@ QARPrtCreatePatternPanel::QARPrtCreatePatternPanel(const QARString& name, int co
   itemLabel_ = new QARDlgLabel(refItemFrame_, "LabItem", 0);
   BuildItemSelector();
   SubscribeItemField();
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 QARPrtCreatePatternPanel::~QARPrtCreatePatternPanel() {

@@ -16,7 +16,6 @@ namespace {
 // A dialog box with OK and Cancel, by which the sub-command ends.
 constexpr QARDlgStyle kWindowStyle = QARDlgWndBtnOK | QARDlgWndBtnCancel;
 constexpr QARDlgStyle kFieldStyle = 0x80000;
-constexpr int kDefaultButton = 1024;
 constexpr const char* kLimitedFacePanelCatalog = "QARPrtLimitedFacePanel";
 
 // The numbers the callbacks of the fields and of the button are registered with.
@@ -30,7 +29,7 @@ QARPrtLimitedFacePanel::QARPrtLimitedFacePanel(QARCommand* father, const char* n
     : QARFrmDialog(father, name, kWindowStyle) {
   QARUnicodeString title;
   SetTitle(GetResourceValueFromKey("LimitingElementsTitle", title) ? title : QARUnicodeString("Face to limit"));
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
 }
 
 QARString QARPrtLimitedFacePanel::GetResourceFilename(int level) const {

@@ -25,7 +25,6 @@ namespace {
 constexpr QARDlgStyle kPanelStyle = 0x40000;
 constexpr QARDlgStyle kFrameStyle = 0x80000;
 constexpr QARDlgStyle kFieldStyle = 0xC0000;
-constexpr QARDlgStyle kDefaultButton = 0x400;
 constexpr const char* kRemoveMenu = "QARZVNRemoveMenu";
 
 int ModificationLevel(const QARISpecObject_var& feature) {
@@ -50,7 +49,7 @@ QARPrtCreateRemoveFacePanel::QARPrtCreateRemoveFacePanel(const QARString& name, 
     : QARPrtDialog(name, kPanelStyle, moreFlag, 0) {
   if (prt_removeedge == 0) {
     SetTitle(Text("RemoveFaceTitle", "RemoveFace Definition"));
-    SetDefaultButton(kDefaultButton);
+    SetDefaultButton(QARDlgWndBtnOK);
   }
 }
 
@@ -83,7 +82,7 @@ void QARPrtCreateRemoveFacePanel::Initialize(int context) {
   if (prt_removeedge == 1)
     SetTitle(context == 1 || context == 4 ? Text("RemoveFaceEdgeTitle", "Remove Face/Edge Definition")
                                           : Text("RemoveFaceTitle", "Remove Face Definition"));
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(QARDlgWndBtnOK);
   Build();
   FocusOn(removeSelector_, keepSelector_);
   SetVisibility(QARDlgShow);
