@@ -16,6 +16,7 @@
 #include "qar/env.h"
 #include "qar/errors.h"
 #include "qar/features/events.h"
+#include "qar/objectmodeler.h"
 #include "qar/path.h"
 #include "qar/profileservices.h"
 #include "qar/selection.h"
@@ -28,8 +29,11 @@ namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x40c00;
 
-// Sub-elements at load; kept from one profile command to the next.
-int subElementMode = 1;
+// Sub-elements at load; kept from one profile command to the next, and back to sub-elements when
+// the host's session is reset, as after a load.
+constexpr int kSubElementModeAtLoad = 1;
+int subElementMode = kSubElementModeAtLoad;
+const bool subElementModeResetHooked = (QARAddSessionResetHook([] { subElementMode = kSubElementModeAtLoad; }), true);
 
 bool isBRep(const QARISpecObject_var& element) { return QARIMfBRep_var(element) != nullptr; }
 
