@@ -147,7 +147,7 @@ class QARPrtModifyRevolCom : public QARPrtModifySketchBasedFeatureCmd {
     PlaneState,
     kStates
   };
-  static constexpr int kModelCallbacks = 15;
+  static constexpr int kModelCallbacks = 16;
 
   // ---- Construction and graph (QARPrtModifyRevolCom.cpp) ----
   void MakeAgents();
@@ -193,6 +193,10 @@ class QARPrtModifyRevolCom : public QARPrtModifySketchBasedFeatureCmd {
   void CheckAxis(int& count);
   void AxisChanged();
   void ProfileChanged();
+  // A change of the profile undone (another sketch picked, then taken back) sends no profile event:
+  // the panels and the 3D objects show the profile and the axis the revolution has again; the count
+  // of profiles given and the journal stay.
+  void ProfileRestored();
   void BringProfileUpToDate();
   // The first profile element, or null.
   QARISpecObject_var FirstProfileElement();

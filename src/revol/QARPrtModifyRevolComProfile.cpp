@@ -270,6 +270,13 @@ void QARPrtModifyRevolCom::ProfileChanged() {
     Journal(&QARIPrtRevolAuto::JournalFirstProfileElement);
 }
 
+void QARPrtModifyRevolCom::ProfileRestored() {
+  if (panel_) panel_->SetProfileCtxMenu();
+  RefreshAgents();
+  UpdateProfileVid();
+  UpdateAxisVid();
+}
+
 void QARPrtModifyRevolCom::BringProfileUpToDate() {
   try {
     QARIRevol_var revolution(feature_);
