@@ -194,9 +194,11 @@ class QARPrtModifyRevolCom : public QARPrtModifySketchBasedFeatureCmd {
   void AxisChanged();
   void ProfileChanged();
   // A change of the profile undone (another sketch picked, then taken back) sends no profile event:
-  // the panels and the 3D objects show the profile and the axis the revolution has again; the count
-  // of profiles given and the journal stay.
+  // the panels, their buttons and the 3D objects follow the profile and the axis the revolution has
+  // again; the journal stays.
   void ProfileRestored();
+  // Profile empty and axis missing, as the revolution's profile and axis are now.
+  void ReadProfileAndAxisFlags();
   void BringProfileUpToDate();
   // The first profile element, or null.
   QARISpecObject_var FirstProfileElement();

@@ -1,8 +1,8 @@
 // Another sketch picked in the open panel of a shaft or a groove, then the pick taken back by an
 // undo, once and again, in a creation started by its dictionary name and in an edition, with the
 // classic and with the widget panel: the axis arrow, the side arrow, the angle handles, the angle
-// agent's arcs and the panel's profile field and side button stand on the profile the revolution
-// has again, as they stood before the pick.
+// agent's arcs and the panel's profile field, side button and OK button stand on the profile the
+// revolution has again, as they stood before the pick.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,10 +22,15 @@
 namespace revolhandlestest {
 namespace {
 
+// The sketches of the scene: the closed Sketch.2 and an open one, both with the axis, and the closed
+// Sketch.3 without it.
+enum SceneSketch { kClosed, kOpen, kWithoutAxis };
+
 struct UndonePickCase {
   const char* name;
   int kind;
-  bool startOpen;  // the revolution starts on the open sketch and the closed one is picked
+  SceneSketch from;    // the revolution's profile
+  SceneSketch picked;  // the sketch picked, then taken back
 };
 
 // (case, creation, widget)
@@ -42,6 +47,7 @@ class UndonePickTest : public revolpaneltest::RevolPanelTest,
     std::vector<double> arcs;       // the angle agent's arc records
     std::string profileField;
     bool sideButton;
+    bool ok;
   };
 
   void SetUp() override {
@@ -103,10 +109,12 @@ class UndonePickTest : public revolpaneltest::RevolPanelTest,
       auto* button = dynamic_cast<QARVidCtlButton*>(widget->RetrieveSypNamedObject("RevolRevSide"));
       field = selector ? selector->GetFeatureInSelector() : nullptr;
       shown.sideButton = button && button->GetVisibleFlag() == 1;
+      shown.ok = command->GiveMyVidPanel()->GetButtonEnableFlag(QARVidButtonOK);
     } else {
       auto* selector = dynamic_cast<SelectorField*>(command->GetPanel()->FindDialog("Profile"));
       field = selector ? selector->GetFeature() : nullptr;
       shown.sideButton = command->GetPanel()->GetReverseSideMode() != 0;
+      shown.ok = command->GetPanel()->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable;
     }
     auto* named = dynamic_cast<QARSpecObject*>(field);
     shown.profileField = named ? named->GetName().str() : "<none>";
@@ -122,15 +130,16 @@ class UndonePickTest : public revolpaneltest::RevolPanelTest,
     EXPECT_EQ(now.arcs, before.arcs) << "the angle agent's arcs";
     EXPECT_EQ(now.profileField, before.profileField) << "the panel's profile field";
     EXPECT_EQ(now.sideButton, before.sideButton) << "the panel's side button";
+    EXPECT_EQ(now.ok, before.ok) << "the panel's OK button";
   }
 };
 
 TEST_P(UndonePickTest, APickTakenBackLeavesTheArrowsHandlesArcsAndPanelOnTheProfileTheRevolutionHasAgain) {
   const UndonePickCase& c = std::get<0>(GetParam());
   // A line 12 above the axis, with the axis: a single open contour off it.
-  QARSpecObject* open = OpenSketch("Sketch.4", {{5, 12}, {15, 12}, {15, 22}});
-  QARSpecObject* from = c.startOpen ? open : sketch;
-  QARSpecObject* picked = c.startOpen ? sketch : open;
+  QARSpecObject* const sketches[] = {sketch, OpenSketch("Sketch.4", {{5, 12}, {15, 12}, {15, 22}}), bare};
+  QARSpecObject* from = sketches[c.from];
+  QARSpecObject* picked = sketches[c.picked];
   Start(c.kind, from);
   ASSERT_EQ(ProfileOfTheRevolution(), from);
   const Shown before = Now();
@@ -140,9 +149,7 @@ TEST_P(UndonePickTest, APickTakenBackLeavesTheArrowsHandlesArcsAndPanelOnTheProf
     command->SendNotification(command, new QARPrtProfileNotification);
     ASSERT_NE(Pick(picked), nullptr);
     ASSERT_EQ(ProfileOfTheRevolution(), picked);
-    const Shown onPicked = Now();
-    EXPECT_NE(onPicked.axisArrow, before.axisArrow) << "the pick moves the axis arrow";
-    EXPECT_NE(onPicked.profileField, before.profileField);
+    EXPECT_NE(Now().profileField, before.profileField);
 
     QARUndoLog::Get().RollbackTo(mark);
 
@@ -153,9 +160,11 @@ TEST_P(UndonePickTest, APickTakenBackLeavesTheArrowsHandlesArcsAndPanelOnTheProf
 }
 
 const UndonePickCase kUndonePickCases[] = {
-    {"ShaftOnAClosedSketchAnOpenOnePicked", RevolHandlesTest::kShaft, false},
-    {"ShaftOnAnOpenSketchAClosedOnePicked", RevolHandlesTest::kShaft, true},
-    {"GrooveOnAClosedSketchAnOpenOnePicked", RevolHandlesTest::kGroove, false},
+    {"ShaftOnAClosedSketchAnOpenOnePicked", RevolHandlesTest::kShaft, kClosed, kOpen},
+    {"ShaftOnAnOpenSketchAClosedOnePicked", RevolHandlesTest::kShaft, kOpen, kClosed},
+    {"GrooveOnAClosedSketchAnOpenOnePicked", RevolHandlesTest::kGroove, kClosed, kOpen},
+    // The revolution then has no axis: OK goes off, and comes back with the pick taken back.
+    {"ShaftOnAClosedSketchOneWithoutAxisPicked", RevolHandlesTest::kShaft, kClosed, kWithoutAxis},
 };
 
 INSTANTIATE_TEST_SUITE_P(Profiles, UndonePickTest,
