@@ -18,6 +18,7 @@
 #include "qar/env.h"
 #include "qar/errors.h"
 #include "qar/features/events.h"
+#include "qar/objectmodeler.h"
 #include "qar/path.h"
 #include "qar/profileservices.h"
 #include "qar/selection.h"
@@ -30,8 +31,11 @@ namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x40c00;
 
-// Sub-elements at load; kept from one profile command to the next.
-int subElementMode = 1;
+// Sub-elements at load; kept from one profile command to the next, and back to sub-elements when
+// the host's session is reset, as after a load.
+constexpr int kSubElementModeAtLoad = 1;
+int subElementMode = kSubElementModeAtLoad;
+const bool subElementModeResetHooked = (QARAddSessionResetHook([] { subElementMode = kSubElementModeAtLoad; }), true);
 
 // The widget panel serves the profiles of these features only (and of functional ones when the
 // host asks for it).

@@ -3,6 +3,7 @@
 // change events that keep the completeness flags and the journal up to date, and the option changes
 // the panels report.
 #include "qar/errors.h"
+#include "qar/features/events.h"
 #include "qar/features/part.h"
 #include "qar/selection.h"
 #include "revol/QARIPrtRevolAuto.h"
@@ -16,6 +17,7 @@ enum CallbackIndex {
   kSecondAngleCB,
   kSideCB,
   kProfileCB,
+  kProfileUndoCB,
   kAxisCB,
   kFirstTypeCB,
   kFirstAngleUpToCB,
@@ -135,8 +137,9 @@ void QARPrtModifyRevolCom::ManageModelCB(int subscribe) {
   if (!revolution) return;
   auto parameterChanged = [this] { ParameterChanged(); };
   modelCallbacks_.Add(kSideCB, revolution.get(), "QARPrtModifySideNotification", [this] { sideReversalParity_ ^= 1; });
-  modelCallbacks_.Add(kProfileCB, revolution->GetProfile().get(), "QARPrtModifyProfileNotification",
-                      [this] { ProfileChanged(); });
+  const QARISpecObject_var profile = revolution->GetProfile();
+  modelCallbacks_.Add(kProfileCB, profile.get(), "QARPrtModifyProfileNotification", [this] { ProfileChanged(); });
+  modelCallbacks_.Add(kProfileUndoCB, profile.get(), QARRestored::ClassName(), [this] { ProfileRestored(); });
   modelCallbacks_.Add(kAxisCB, revolution.get(), "QARPrtModifyAxisNotification", [this] { AxisChanged(); });
   if (upToGraph_) {
     for (int limit : {1, 2}) {

@@ -256,18 +256,27 @@ void QARPrtModifyRevolCom::ProfileChanged() {
   UpdateProfileVid();
   UpdateAxisVid();
   UpdateDim();
-  if (FirstProfileElement()) {
-    profileEmpty_ = 0;
-    ++completionCount_;
-  } else {
-    profileEmpty_ = 1;
-  }
-  QARIPrtRevol_var modeled(feature_);
-  axisMissing_ = modeled && modeled->HasValidAxis() ? 0 : 1;
+  ReadProfileAndAxisFlags();
+  if (!profileEmpty_) ++completionCount_;
   UpdatePanelButtons();
   const QARISpecObject_var first = FirstProfileElement();
   if (first && !QARIPrtSketch_var(first) && IsFeatureJournaled())
     Journal(&QARIPrtRevolAuto::JournalFirstProfileElement);
+}
+
+void QARPrtModifyRevolCom::ProfileRestored() {
+  if (panel_) panel_->SetProfileCtxMenu();
+  RefreshAgents();
+  UpdateProfileVid();
+  UpdateAxisVid();
+  ReadProfileAndAxisFlags();
+  UpdatePanelButtons();
+}
+
+void QARPrtModifyRevolCom::ReadProfileAndAxisFlags() {
+  profileEmpty_ = FirstProfileElement() ? 0 : 1;
+  QARIPrtRevol_var modeled(feature_);
+  axisMissing_ = modeled && modeled->HasValidAxis() ? 0 : 1;
 }
 
 void QARPrtModifyRevolCom::BringProfileUpToDate() {
