@@ -19,7 +19,7 @@ namespace {
 const char* const kCatalog = "QARPrtCreateChamferPanelVidWidget";
 constexpr int kShapeContext = 1;
 constexpr int kVolumeContext = 4;
-constexpr int kFunctionalContext = 5;
+constexpr int kWidgetFunctionalContext = 5;
 constexpr int kNoSelectionOpacity = 255;
 constexpr int kIndicatorOnList = 1;
 // The levels of "ModifChamfer" from which the chordal and height modes, then the hold-curve
@@ -282,7 +282,7 @@ void QARPrtCreateChamferPanelVidWidget::InitializeValueEditors() {
 }
 
 void QARPrtCreateChamferPanelVidWidget::InitializeParentsAndSymmetricFrames() {
-  if (parentsOnly_ && context_ == kFunctionalContext) {
+  if (parentsOnly_ && context_ == kWidgetFunctionalContext) {
     parentsOnly_->SetLabel(Message("DisplayOnlyParentsBtnLabel"));
     parentsOnly_->SetVisibleFlag(1);
   }

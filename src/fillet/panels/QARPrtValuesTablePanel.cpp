@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr QARDlgStyle kDefaultButton = 1024;
+constexpr QARDlgStyle kValuesTableDefaultButton = 1024;
 constexpr unsigned kValuesTableEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 constexpr int kColumns = 3;
 constexpr int kVisibleLines = 12;
@@ -33,7 +33,7 @@ QARUnicodeString ValueText(const QARIQvoParm_var& parameter) {
 QARPrtValuesTablePanel::QARPrtValuesTablePanel(const QARString& name, QARDlgStyle style, int withMore,
                                                const Table& table)
     : QARPrtDialog(name, style, withMore, 0), table_(table) {
-  SetDefaultButton(kDefaultButton);
+  SetDefaultButton(kValuesTableDefaultButton);
 }
 
 QARPrtValuesTablePanel::~QARPrtValuesTablePanel() {
