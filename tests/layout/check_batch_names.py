@@ -39,7 +39,6 @@ NOT_NAMES = {"decltype", "alignas", "noexcept", "sizeof", "alignof", "__attribut
 def tokens(text):
     out = []
     for match in TOKEN.finditer(text):
-        kind = match.lastgroup if match.lastgroup != "delim" else "string"
         if match.group("skip") is not None:
             continue
         if match.group("string") is not None:
@@ -91,9 +90,7 @@ def without_templates_and_attributes(decl):
 def declared_name(decl):
     """The name a declaration at namespace scope declares, and what it is, or None."""
     decl = without_templates_and_attributes(decl)
-    if not decl or decl[0] in ("namespace", "static_assert", "extern") and "\"\"" in decl[:2]:
-        return None
-    if decl[0] == "static_assert":
+    if not decl or decl[0] == "static_assert":
         return None
     if decl[0] == "using":
         if len(decl) > 2 and decl[2] == "=":
@@ -122,8 +119,6 @@ def declared_name(decl):
         elif t == ">>":
             angle -= 2
         if angle > 0:
-            if t in ("(", "["):
-                pass
             continue
         if t in ("(", "=", "{", ";", "[", ",", ":"):
             if t == "(" and i > 0 and decl[i - 1] in NOT_NAMES - {"operator"}:
@@ -135,14 +130,12 @@ def declared_name(decl):
                 return None
             if j > 0 and decl[j - 1] == "::":
                 return None  # a member or a name of another namespace, defined here
-            if t == ":" and decl[i:i + 1] == [":"]:
-                return None
             return decl[j], "function" if t == "(" else "variable"
     return None
 
 
 def file_level_names(path):
-    """(name, kind, line-free description) of each file-level name the file defines."""
+    """(name, kind, whether it is the file's own) of each name the file defines at namespace scope."""
     with open(path, encoding="utf-8", errors="replace") as source:
         toks = tokens(source.read())
     names = []
