@@ -24,6 +24,9 @@ header that reads a standard name before its own includes have brought the file 
 checked without it, and so is a unit that fails with it: the result reported is that of the unit
 alone. Units are checked the longest first.
 
+A target compiled a few files to a unit (CMake's batches) has one entry a batch in the database:
+each of the batch's files is checked on its own with the batch's command.
+
 Prints clang-tidy's output of the units it found failing and, on stderr, how many came from the
 cache.
 Exits with the first non-zero status of clang-tidy, 0 when every unit is clean.
@@ -539,10 +542,27 @@ def prune(folder):
                 os.remove(path)
 
 
+BATCH = re.compile(r"/Unity/unity_\w+_cxx\.cxx$")
+BATCHED_FILE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
+
+
+def each_file(entry):
+    """The entry of a file, or one entry for each file of a batch, with the batch's command."""
+    if not BATCH.search(entry["file"]):
+        return [entry]
+    arguments = entry.get("arguments") or shlex.split(entry["command"])
+    with open(os.path.join(entry["directory"], entry["file"]), encoding="utf-8") as batch:
+        files = BATCHED_FILE.findall(batch.read())
+    return [{"directory": entry["directory"], "file": file,
+             "arguments": [file if argument == entry["file"] else argument for argument in arguments]}
+            for file in files]
+
+
 def main():
     build, root, scope, jobs = sys.argv[1], os.path.realpath(sys.argv[2]), sys.argv[3], int(sys.argv[4])
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as database:
-        units = [Unit(entry, root) for entry in json.load(database) if re.match(scope, entry["file"])]
+        entries = [each for entry in json.load(database) for each in each_file(entry)]
+    units = [Unit(entry, root) for entry in entries if re.match(scope, entry["file"])]
     # clang-tidy reads the units' commands from a database of its own, without the precompiled headers.
     tidy_database = tempfile.mkdtemp(prefix="velmor-tidy-")
     with open(os.path.join(tidy_database, "compile_commands.json"), "w", encoding="utf-8") as database:

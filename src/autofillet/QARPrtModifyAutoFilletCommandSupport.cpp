@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr QARAgentBehavior kPickBehavior = 0x800804;
-constexpr QARAgentBehavior kFieldBehavior = 0x20;
+constexpr QARAgentBehavior kSupportPickBehavior = 0x800804;
+constexpr QARAgentBehavior kSupportFieldBehavior = 0x20;
 // The functional modeler's test of a surface a surfacic feature can be put on.
 constexpr int kSurfaceSupportTest = 12;
 
@@ -31,10 +31,10 @@ QARISpecObject_var OwnerOfFace(QARPathElement* path) {
 
 void QARPrtModifyAutoFilletCommand::MakeSupportAgents() {
   suppSurfPick_ = new QARFeatureImportAgent("_pSuppSurfAgent", "QARIMfBiDimResult");
-  suppSurfPick_->SetBehavior(kPickBehavior);
+  suppSurfPick_->SetBehavior(kSupportPickBehavior);
   suppSurfPick_->SetFilter(Filter(&QARPrtModifyAutoFilletCommand::FilterSupportSurface, suppSurfPick_));
   AddCSOClient(suppSurfPick_);
-  suppSurfAgent_ = new QARDialogAgent("SuppSurfAgent", kFieldBehavior, QARCommandModeUndefined);
+  suppSurfAgent_ = new QARDialogAgent("SuppSurfAgent", kSupportFieldBehavior, QARCommandModeUndefined);
   suppSurfAgent_->AcceptOnNotify(nullptr, "QARPrtSuppSurfNotification");
 }
 

@@ -20,7 +20,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtBoolPanel, QARPrtDialog, TypeOfClass_Implementatio
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtBoolPanel";
+constexpr const char* kBoolPanelCatalog = "QARPrtBoolPanel";
 constexpr QARDlgStyle kPanelStyle = 0x1411c00;
 const std::vector<std::string> kViewItems = {"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu",
                                              "QARZVNSwapHideShowMenu", "QARZVNOpenPropertyMenu",
@@ -35,7 +35,7 @@ int OperationOf(const QARString& name) {
   return QARPrtBoolCom::OpUnknown;
 }
 
-QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kBoolPanelCatalog, key); }
 
 void Offer(QARZVNUISelector* field, const std::vector<std::string>& items) {
   for (const std::string& item : items) field->SetContextualItem(item.c_str(), "");
@@ -93,7 +93,7 @@ void QARPrtBoolPanel::Build() {
   mainFrame_ = GetMainFrame();
   const bool volume = IsInVolumeContext();
   QARMsgCatalog catalog;
-  const bool loaded = SUCCEEDED(catalog.LoadMsgCatalog(kCatalog));
+  const bool loaded = SUCCEEDED(catalog.LoadMsgCatalog(kBoolPanelCatalog));
   if (volume) iconFrame_ = new QARDlgFrame(mainFrame_, "Frame1", 0xc0000);
   operandsLabel_ = new QARDlgLabel(mainFrame_, "labReo");
   if (volume && loaded && operation_ >= QARPrtBoolCom::OpIntersect) {

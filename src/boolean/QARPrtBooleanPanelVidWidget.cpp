@@ -41,7 +41,7 @@ void SetOperandFieldMenu(QARKstVidSelectorBase& selector, int volume, int creati
   if (creation == 1) selector.SetContextualMenu(RdxItems());
 }
 
-QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString WidgetText(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
 
 }  // namespace
 
@@ -116,9 +116,9 @@ void QARPrtBooleanPanelVidWidget::InitializeFirstField() {
   firstSelector_->SetFatherWidget(this);
   firstSelector_->SetContextualButtonStyle(1);
   firstSelector_->SetContextualMenuStyle(0);
-  firstSelector_->SetColumnTitleOfSingleList(Text("KeyFirstFieldMSTitle"));
+  firstSelector_->SetColumnTitleOfSingleList(WidgetText("KeyFirstFieldMSTitle"));
   SetOperandFieldMenu(*firstSelector_, volume_, creation_);
-  firstSelector_->SetTooltipLongHelp(Text(volume_ != 0 ? "KeyFirstFieldVolume" : "KeyFirstFieldSolid"));
+  firstSelector_->SetTooltipLongHelp(WidgetText(volume_ != 0 ? "KeyFirstFieldVolume" : "KeyFirstFieldSolid"));
 }
 
 void QARPrtBooleanPanelVidWidget::InitializeSecondField() {
@@ -129,7 +129,7 @@ void QARPrtBooleanPanelVidWidget::InitializeSecondField() {
   secondSelector_->SetFatherWidget(this);
   secondSelector_->SetContextualButtonStyle(1);
   SetOperandFieldMenu(*secondSelector_, volume_, creation_);
-  secondSelector_->SetTooltipLongHelp(Text(volume_ != 0 ? "KeySecondFieldVolume" : "KeySecondFieldSolid"));
+  secondSelector_->SetTooltipLongHelp(WidgetText(volume_ != 0 ? "KeySecondFieldVolume" : "KeySecondFieldSolid"));
 }
 
 void QARPrtBooleanPanelVidWidget::InitializeAfterField() {
@@ -142,7 +142,7 @@ void QARPrtBooleanPanelVidWidget::InitializeAfterField() {
   afterSelector_->SetEnableFlag(0);
   afterSelector_->SetContextualMenu(QARGuiContextualMenuData(nullptr, nullptr));
   afterSelector_->SetContextualMenuStyle(1);
-  afterSelector_->SetTooltipLongHelp(Text(volume_ != 0 ? "KeyAfterFieldVolume" : "KeyAfterFieldSolid"));
+  afterSelector_->SetTooltipLongHelp(WidgetText(volume_ != 0 ? "KeyAfterFieldVolume" : "KeyAfterFieldSolid"));
 }
 
 void QARPrtBooleanPanelVidWidget::InitializeCheckNoSimplifcation() {

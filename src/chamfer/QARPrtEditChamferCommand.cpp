@@ -21,7 +21,7 @@ QARISpecObject_var ChamferOf(const QARISpecObject_var& feature, bool& functional
   return feature;
 }
 
-QARString ContextOf(const QARISpecObject_var& chamfer, bool functional) {
+QARString EditedContextOf(const QARISpecObject_var& chamfer, bool functional) {
   if (functional) return "Functional";
   QARIChamfer_var modeler(chamfer);
   const int type = modeler ? modeler->GetContextType() : 0;
@@ -33,7 +33,7 @@ QARString ContextOf(const QARISpecObject_var& chamfer, bool functional) {
 QARPrtModifyChamferCommand* DefinitionFor(const QARISpecObject_var& feature) {
   bool functional = false;
   const QARISpecObject_var chamfer = ChamferOf(feature, functional);
-  const QARString context = ContextOf(chamfer, functional);
+  const QARString context = EditedContextOf(chamfer, functional);
   auto* definition = new QARPrtModifyChamferCommand(0, &context);
   definition->SetChamfer(chamfer);
   return definition;

@@ -20,7 +20,7 @@ QARError* FlagRefusal(const FlagKeys& keys, bool a, bool b) {
   return HoleError(keys.id[which], keys.key[which]);
 }
 
-double ValueOf(const QARIQvoParm_var& parameter) { return parameter ? parameter->GetRealValue() : 0.0; }
+double CheckedValueOf(const QARIQvoParm_var& parameter) { return parameter ? parameter->GetRealValue() : 0.0; }
 
 }  // namespace
 
@@ -102,7 +102,7 @@ void ClampCounterValues(QARINewHole* hole, double& depth, double& diameter, doub
   } else {
     return;
   }
-  const double readDiameter = ValueOf(counterDiameter);
+  const double readDiameter = CheckedValueOf(counterDiameter);
   if (counterDepth && counterDepth->GetRealValue() > mainDepth) {
     counterDepth->Valuate(mainDepth);
     RecordParameter(counterDepth);
@@ -176,10 +176,10 @@ QARError* RefuseHoleValue(QARINewHole* hole, HoleValue value) {
 double AvailableThreadDepth(QARINewHole* hole) {
   if (!hole) return 0.0;
   double counter = 0.0;
-  if (QARICounterBoredHole_var bored{hole}) counter = ValueOf(bored->GetDepth());
+  if (QARICounterBoredHole_var bored{hole}) counter = CheckedValueOf(bored->GetDepth());
   QARIPrtCDSHoleManagement_var cds(hole);
   if (QARICounterDrilledHole_var drilled{hole}; drilled && cds && cds->GetMode() == 1)
-    counter = ValueOf(drilled->GetDepth());
+    counter = CheckedValueOf(drilled->GetDepth());
   QARIHoleLimit_var limit(hole->GetLimit());
   const double length = limit ? limit->GetLengthValue() : 0.0;
   const int kind = limit ? limit->GetLimitType() : -1;

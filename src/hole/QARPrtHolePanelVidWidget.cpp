@@ -158,7 +158,7 @@ const QARPrtVidChildSpec kChildSpecs[Widget::kChildren] = {
     {"HoleHelpBtn", kButton},
 };
 
-QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kHolePanelVidWidgetCatalog, key); }
+QARUnicodeString widgetMessage(const char* key) { return QARMsgCatalog::BuildMessage(kHolePanelVidWidgetCatalog, key); }
 
 void subscribeClicks(QARKstVidSelector* selector, Widget* widget, QARPrtVidEventSubscription::Method<Widget> method) {
   if (!selector) return;
@@ -354,14 +354,14 @@ void QARPrtHolePanelVidWidget::SetDirectionSelector(const QARISpecObject_var& el
   selector->AddElement(element.get());
   if (!element && Hole() && !Hole()->GetDirectionElement()) {
     selector->SetSelectorTextOpacity(255);
-    selector->SetText(message("SelectorDirectionDefault"), 0, 0);
+    selector->SetText(widgetMessage("SelectorDirectionDefault"), 0, 0);
   }
 }
 
 void QARPrtHolePanelVidWidget::GetThreadSelectedStandardNameInCombo(QARUnicodeString& name) const {
   auto* combo = Get<QARVidCtlBaseCombo>(ComboHoleThreadStd);
   if (!combo) return;
-  name = combo->GetSelectedIndex() >= 0 ? combo->GetSelectedText() : message("No_Standard");
+  name = combo->GetSelectedIndex() >= 0 ? combo->GetSelectedText() : widgetMessage("No_Standard");
 }
 
 void QARPrtHolePanelVidWidget::ResetThreadStandardComboVid() {
@@ -381,10 +381,10 @@ void QARPrtHolePanelVidWidget::SetCDDiameterGridCst(const QARVidLayGridConstrain
   QARPrtVidControlRules::ChangeGridProperty(this, cdDiameterGridCst_, constraints, "CDDiameterGridCst");
 }
 
-QARUnicodeString QARPrtHolePanelVidWidget::GetLabelMIExpander() const { return message("MIExpanderLabel"); }
+QARUnicodeString QARPrtHolePanelVidWidget::GetLabelMIExpander() const { return widgetMessage("MIExpanderLabel"); }
 
 QARUnicodeString QARPrtHolePanelVidWidget::GetLabelDeformationExpander() const {
-  return message("DeformationExpanderLabel");
+  return widgetMessage("DeformationExpanderLabel");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -29,7 +29,7 @@ namespace {
 using Command = QARPrtModifyHoleCom;
 using Widget = QARPrtHolePanelVidWidget;
 
-enum HoleType { Simple, Tapered, Counterbored, Countersunk, Counterdrilled };
+enum WidgetHoleType { Simple, Tapered, Counterbored, Countersunk, Counterdrilled };
 
 }  // namespace
 

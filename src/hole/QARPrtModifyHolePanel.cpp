@@ -38,7 +38,7 @@ using hole_panel::ShownKind;
 constexpr const char* kLimitTitles[] = {"Blind", "Up To Next", "Up To Last", "Up To Plane", "Up To Surface"};
 constexpr const char* kTypeTitles[] = {"Simple", "Tapered", "Counterbored", "Countersunk", "Counterdrilled"};
 constexpr const char* kNoStandard = "No Standard";
-constexpr unsigned kEditorStyle = 0x3;  // no label, with spinner
+constexpr unsigned kModifyPanelEditorStyle = 0x3;  // no label, with spinner
 
 QARPrtStyleSketchBasedManager* LimitStyles() {
   QARPrtModifyCmd* command = QARPrtModifyCmd::GetCurrent();
@@ -51,7 +51,7 @@ void SetLines(QARDlgCombo* combo, std::initializer_list<const char*> lines) {
 }
 
 QARQvoParamFrame* Editor(QARDialog* parent, const char* name, const QARIQvoParm_var& parameter,
-                         QARQvoParamFrame*& editor, unsigned style = kEditorStyle) {
+                         QARQvoParamFrame*& editor, unsigned style = kModifyPanelEditorStyle) {
   if (editor)
     editor->SetParameter(parameter, 10000);
   else if (parent)

@@ -12,7 +12,7 @@ namespace mirror_rules {
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtErrorMsg";
+constexpr const char* kObjectRulesCatalog = "QARPrtErrorMsg";
 
 // The kinds the host answers by late type only.
 bool IsOfLateType(const QARISpecObject_var& object, std::initializer_list<const char*> lateTypes) {
@@ -82,9 +82,9 @@ QARListValQARISpecObject_var WithoutDuplicates(const QARListValQARISpecObject_va
   return unique;
 }
 
-QARError* InputError(const char* key, int id) { return new QARPrtInputError(id, key, kCatalog); }
+QARError* InputError(const char* key, int id) { return new QARPrtInputError(id, key, kObjectRulesCatalog); }
 
-QARError* PatternError(const char* key, int id) { return new QARPrtPatternInputError(key, id, kCatalog); }
+QARError* PatternError(const char* key, int id) { return new QARPrtPatternInputError(key, id, kObjectRulesCatalog); }
 
 QARError* RefusedKindError(const QARISpecObject_var& object) {
   QARError* error = PatternError("PrtPattInp5", 0x20005);

@@ -21,14 +21,15 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateNewMirrorPanel, QARPrtDialog, TypeOfClass_Im
 
 namespace {
 
-constexpr QARDlgStyle kPanelStyle = 0x4040000;
+constexpr QARDlgStyle kNewMirrorPanelStyle = 0x4040000;
 QARPrtModifyNewMirrorCommand* CurrentMirrorCommand() {
   return dynamic_cast<QARPrtModifyNewMirrorCommand*>(QARPrtModifyCmd::GetCurrent());
 }
 
 }  // namespace
 
-QARPrtCreateNewMirrorPanel::QARPrtCreateNewMirrorPanel(const QARString& name) : QARPrtDialog(name, kPanelStyle, 0, 0) {
+QARPrtCreateNewMirrorPanel::QARPrtCreateNewMirrorPanel(const QARString& name)
+    : QARPrtDialog(name, kNewMirrorPanelStyle, 0, 0) {
   mainFrame_ = GetMainFrame();
   QARUnicodeString title("Mirror Plane Definition");
   GetResourceValueFromKey("MirrorTitle", title);

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtModifyNewMirrorCommand";
+constexpr const char* kKeepSpecCatalog = "QARPrtModifyNewMirrorCommand";
 
 }  // namespace
 
@@ -211,13 +211,13 @@ bool QARPrtModifyNewMirrorCommand::CheckValidity() {
   ShowWarningMark(true);
   if (mirror_->GetMode() == 1) return true;
   if (children.Size() < 2) {
-    if (ManageWarningYesNo(kCatalog, "WarningMsgSingle") == 0) {
+    if (ManageWarningYesNo(kKeepSpecCatalog, "WarningMsgSingle") == 0) {
       ManageDesignIntent(0);
       return false;
     }
     return true;
   }
-  if (ManageWarningYesNo(kCatalog, "WarningMsg") == 1) {
+  if (ManageWarningYesNo(kKeepSpecCatalog, "WarningMsg") == 1) {
     if (closeCancelAgent_) closeCancelAgent_->Accept(nullptr, 0);
     return false;
   }

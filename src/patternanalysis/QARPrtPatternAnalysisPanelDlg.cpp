@@ -32,12 +32,12 @@ constexpr QARDlgStyle kPanelStyle = 0x10800;
 constexpr QARDlgStyle kFrameStyle = 0xc0001;
 constexpr QARDlgStyle kSeparatorStyle = 0x40000;
 constexpr QARDlgStyle kCheckStyle = 1;
-constexpr const char* kCatalog = "QARPrtPatternAnalysisPanelDlg";
+constexpr const char* kPanelDlgCatalog = "QARPrtPatternAnalysisPanelDlg";
 // TableSelectionCB's kinds beside a row picked (0) and the view items (1, 2).
 constexpr int kMenuShown = 3;
 // The columns that stand for an object, 1-based.
 constexpr int kPatternColumn = 1;
-constexpr int kObjectsColumn = 5;
+constexpr int kDlgObjectsColumn = 5;
 
 QARUnicodeString DisplayName(const QARISpecObject_var& feature) {
   return QARGmoUtilitiesServices::GetSpecDisplayName(feature);
@@ -48,7 +48,7 @@ QARUnicodeString DisplayName(const QARISpecObject_var& feature) {
 QARPrtPatternAnalysisPanelDlg::QARPrtPatternAnalysisPanelDlg(QARCommand* command)
     : QARPrtDialog("PatternAnalysis", kPanelStyle, 0, 0),
       command_(command),
-      texts_(pattern_analysis::TextsOf(kCatalog)) {
+      texts_(pattern_analysis::TextsOf(kPanelDlgCatalog)) {
   SetFatherCommand(command);
   if (QARDlgFrame* root = GetMainFrame()) {
     auto* main = new QARDlgFrame(root, "MainFrm", kFrameStyle);
@@ -96,7 +96,7 @@ QARPrtPatternAnalysisPanelDlg::~QARPrtPatternAnalysisPanelDlg() {
 }
 
 QARString QARPrtPatternAnalysisPanelDlg::GetResourceFilename(int index) const {
-  return index <= 0 ? QARString(kCatalog) : QARPrtDialog::GetResourceFilename(index - 1);
+  return index <= 0 ? QARString(kPanelDlgCatalog) : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 void QARPrtPatternAnalysisPanelDlg::BuildFilters(QARDlgFrame* main) {
@@ -131,7 +131,7 @@ void QARPrtPatternAnalysisPanelDlg::BuildTable(QARDlgFrame* main) {
   list_->SetGridConstraints(0, 0, 1, 1, 30);
   list_->SetVisibleLineCount(7);
   list_->SetVisibleColumnCount(5);
-  TitleAnalysisColumns(*list_, kCatalog, {"TitleLbl", "TypeLbl", "NatureLbl", "InstancesLbl", "ObjectTypeLbl"});
+  TitleAnalysisColumns(*list_, kPanelDlgCatalog, {"TitleLbl", "TypeLbl", "NatureLbl", "InstancesLbl", "ObjectTypeLbl"});
   const int widths[] = {7, 5, 4, 5, 10};
   for (int column = 0; column < 5; ++column) list_->SetColumnTextWidth(column, widths[column]);
   // The table's own menu gives way to the view items.
@@ -196,7 +196,7 @@ QARISpecObject_var QARPrtPatternAnalysisPanelDlg::ObjectAt(int row, int column) 
   if (row < 1 || row > rows_.Size()) return QARISpecObject_var();
   const auto* record = static_cast<const QARPrtPatternAnalysisRecord*>(rows_[row]);
   if (column == kPatternColumn) return record->_Pattern;
-  if (column == kObjectsColumn && record->_ObjectKind == PrtPatternAnalysisObjects && record->_Objects.Size() == 1)
+  if (column == kDlgObjectsColumn && record->_ObjectKind == PrtPatternAnalysisObjects && record->_Objects.Size() == 1)
     return record->_Objects[1];
   return QARISpecObject_var();
 }

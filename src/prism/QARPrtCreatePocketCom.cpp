@@ -8,7 +8,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePocketCom, QARPrtCreatePrismCom, TypeOfClass
 
 namespace {
 
-QARPrtModifyPrismCom* NewDefinition() {
+QARPrtModifyPrismCom* NewPocketModification() {
   return new QARPrtModifyPrismCom(1, 1, QARISpecObject_var(), 0, QARCommandModeUndefined, nullptr, nullptr);
 }
 
@@ -16,13 +16,13 @@ QARPrtModifyPrismCom* NewDefinition() {
 
 QARPrtCreatePocketCom::QARPrtCreatePocketCom(QARString* name, QARCommandMode mode)
     : QARPrtCreatePrismCom(0, name, mode) {
-  AdoptDefinitionCommand(NewDefinition());
+  AdoptDefinitionCommand(NewPocketModification());
 }
 
 QARPrtCreatePocketCom::QARPrtCreatePocketCom(QARCommandMode mode, QARPathElement* activeObjectPath,
                                              QARPathElement* workingPath)
     : QARPrtCreatePrismCom(0, mode, activeObjectPath, workingPath) {
-  AdoptDefinitionCommand(NewDefinition());
+  AdoptDefinitionCommand(NewPocketModification());
 }
 
 const char* QARPrtCreatePocketCom::GetResourceFilename(int level) const {

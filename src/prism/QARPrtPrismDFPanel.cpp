@@ -18,7 +18,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtPrismDFPanel, QARPrtPrismPanel, TypeOfClass_Implem
 
 namespace {
 
-constexpr QARDlgStyle kPanelStyle = 0x4040100;
+constexpr QARDlgStyle kDFPanelStyle = 0x4040100;
 constexpr QARDlgStyle kGroupFrameStyle = 0x80000;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 
@@ -59,7 +59,7 @@ void SetSensitivities(std::initializer_list<QARDialog*> controls, int sensitivit
 }  // namespace
 
 QARPrtPrismDFPanel::QARPrtPrismDFPanel(const QARString& name, int pocketFlag)
-    : QARPrtPrismPanel(name, pocketFlag, kPanelStyle, 0), pocketFlag_(pocketFlag) {
+    : QARPrtPrismPanel(name, pocketFlag, kDFPanelStyle, 0), pocketFlag_(pocketFlag) {
   QARUnicodeString title;
   if (GetResourceValueFromKey(pocketFlag ? "PocketDFTitle" : "PadDFTitle", title)) SetTitle(title);
 }

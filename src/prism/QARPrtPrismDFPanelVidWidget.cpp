@@ -18,7 +18,9 @@ namespace {
 
 constexpr const char* kPrismDFPanelVidWidgetCatalog = "QARPrtPrismDFPanelVidWidget";
 
-QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kPrismDFPanelVidWidgetCatalog, key); }
+QARUnicodeString dfWidgetMessage(const char* key) {
+  return QARMsgCatalog::BuildMessage(kPrismDFPanelVidWidgetCatalog, key);
+}
 
 }  // namespace
 
@@ -109,7 +111,7 @@ void QARPrtPrismDFPanelVidWidget::InitializeWidget() {
   if (secondLengthSelector_) {
     InitializeLabelWithNLS(secondLengthLabel_, "SecondLength", kPrismDFPanelVidWidgetCatalog);
     secondLengthSelector_->SetFatherWidget(this);
-    secondLengthSelector_->SetFlagLabel(message("SecondLength"));
+    secondLengthSelector_->SetFlagLabel(dfWidgetMessage("SecondLength"));
   }
   InitializeLabelWithNLS(invertDirectionLabel_, "InvertDir", kPrismDFPanelVidWidgetCatalog);
   if (QARIDraft_var draft{dressUps_[kDraft]}) {
@@ -119,8 +121,8 @@ void QARPrtPrismDFPanelVidWidget::InitializeWidget() {
                                 QARQvo::QARQvoNoLabel);
     if (neutralCombo_) {
       neutralCombo_->RemoveAllLines();
-      neutralCombo_->SetLine(message("DraftFirstLimit"));
-      neutralCombo_->SetLine(message("DraftsecondLimit"));
+      neutralCombo_->SetLine(dfWidgetMessage("DraftFirstLimit"));
+      neutralCombo_->SetLine(dfWidgetMessage("DraftsecondLimit"));
       neutralCombo_->SetSelectedIndex(0);
     }
   }

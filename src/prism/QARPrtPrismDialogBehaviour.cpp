@@ -35,8 +35,8 @@ constexpr int kFieldStartElement = 2;
 constexpr int kFieldProfile = 3;
 constexpr int kFieldDirection = 4;
 // Parameter access values of the second thickness: editable, or driven by the first.
-constexpr int kThicknessEditable = 3;
-constexpr int kThicknessDriven = 0;
+constexpr int kBehaviourThicknessEditable = 3;
+constexpr int kBehaviourThicknessDriven = 0;
 
 // A pocket works on its inner or outer side only in a body that adds material.
 bool IsAddingPocket(const QARIPrism_var& prism) { return QARIPocket_var(prism) && IsInAddPolarityBody(prism.get()); }
@@ -381,7 +381,7 @@ void QARPrtPrismDialog::ModifyNeutralFiber(QARCommand*, QARNotification*, void*)
   prism_->SetNeutralFiber(neutral ? 1 : 0);
   SetControlsSensitivity({thickness2Label_, thickness2Editor_}, neutral ? QARDlgDisable : QARDlgEnable);
   if (QARIQvoParm_var second = prism_->GetThinThickness(2); second)
-    second->SetUserAccessMode(neutral ? kThicknessDriven : kThicknessEditable);
+    second->SetUserAccessMode(neutral ? kBehaviourThicknessDriven : kBehaviourThicknessEditable);
   if (auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>()) command->UpdateNeutralFiber();
 }
 

@@ -26,7 +26,7 @@ constexpr int kGroove = QARPrtModifyRevolCom::kGroove;
 constexpr QARDlgStyle kPanelStyle = 0x4040100;
 
 // The offset parameter of an angular limit; fallback when the revolution has no such limit yet.
-QARIQvoParm_var OffsetOf(const QARISpecObject_var& limit, const QARIQvoParm_var& fallback) {
+QARIQvoParm_var PanelOffsetOf(const QARISpecObject_var& limit, const QARIQvoParm_var& fallback) {
   QARIPrtAngularLimit_var angular(limit);
   QARIQvoParm_var offset;
   if (!angular || FAILED(angular->GetOffset(offset)) || !offset) return fallback;
@@ -112,7 +112,7 @@ void QARPrtRevolPanel::BuildUpToLimit(UpToLimit& limit, int index, const char* p
   const std::string p(prefix);
   const int kind = revol->GetLimitType(index);
   const QARIQvoParm_var angle = revol->GetAngleParameter(index);
-  const QARIQvoParm_var offset = OffsetOf(index == 1 ? revol->GetFirstLimit() : revol->GetSecondLimit(), angle);
+  const QARIQvoParm_var offset = PanelOffsetOf(index == 1 ? revol->GetFirstLimit() : revol->GetSecondLimit(), angle);
 
   limit.frame = MakeIn<QARDlgFrame>(mainFrame_, ("Fra" + p).c_str(), QARDlgStyle{0});
   limit.inputFrame = MakeIn<QARDlgFrame>(limit.frame, ("Fra" + p + "LimInp").c_str(), kGroupFrameStyle);

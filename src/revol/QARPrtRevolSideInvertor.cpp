@@ -10,11 +10,11 @@
 #include "revol/RevolReverseSideMode.h"
 
 namespace {
-constexpr int kInvertorStyle = 8;
+constexpr int kSideInvertorStyle = 8;
 }  // namespace
 
 QARPrtRevolSideInvertor::QARPrtRevolSideInvertor(QARCommand* father)
-    : RevolHandle(father, "RevolSide", kInvertorStyle) {
+    : RevolHandle(father, "RevolSide", kSideInvertorStyle) {
   Set2DVisuMode(-1, 0);
   Set3DVisuMode(1, 0);
   if (new_manip_3d == 0) Disable3D();

@@ -44,7 +44,7 @@ bool answersAny(QARBaseUnknown* object, const std::array<const char*, N>& types)
                      [object](const char* type) { return QARPathElement::Answers(object, type); });
 }
 
-bool isSolid(QARBaseUnknown* feature) {
+bool isSolidBody(QARBaseUnknown* feature) {
   QARIMf3DBehavior_var behavior(feature);
   return behavior && behavior->IsASolid() == S_OK;
 }
@@ -160,7 +160,7 @@ QARListValQARISpecObject_var QARPrtInsertInNewBodyCom::OrderedFeatures() const {
 }
 
 const char* QARPrtInsertInNewBodyCom::FirstFeatureRefusal(const QARISpecObject_var& first) const {
-  if (isSolid(first.get()) && answersAny(first.get(), kTransformations)) return "FirstTransformation";
+  if (isSolidBody(first.get()) && answersAny(first.get(), kTransformations)) return "FirstTransformation";
   if (QARIPrtAssembleInNewBody_var assemble(first.get()); assemble) {
     int errorType = 0;
     return FAILED(assemble->CanBeAssembledInNewBody(1, errorType)) ? firstFeatureMessage(errorType) : nullptr;

@@ -19,7 +19,7 @@ namespace {
 constexpr QARDlgStyle kPanelStyle = 0x40000;
 constexpr QARDlgStyle kFieldStyle = 0x80000;
 constexpr QARDlgStyle kComboStyle = 0x40000;
-constexpr const char* kCatalog = "QARPrtSplitPanel";
+constexpr const char* kSplitPanelCatalog = "QARPrtSplitPanel";
 
 constexpr const char* kExtrapolationKeys[3] = {"ExtrapolComboTitle0", "ExtrapolComboTitle1", "ExtrapolComboTitle2"};
 constexpr const char* kLimitKeys[3] = {"LimitComboTitle0", "LimitComboTitle1", "LimitComboTitle2"};
@@ -130,17 +130,19 @@ void QARPrtSplitPanel::BuildSplitLayout(QARDlgFrame* main) {
 
 void QARPrtSplitPanel::FillCombo(QARDlgCombo* combo, const char* const keys[3]) {
   if (!combo) return;
-  for (int i = 0; i < 3; ++i) combo->SetLine(QARMsgCatalog::BuildMessage(kCatalog, keys[i]), -1, QARDlgLines::kAdd);
+  for (int i = 0; i < 3; ++i)
+    combo->SetLine(QARMsgCatalog::BuildMessage(kSplitPanelCatalog, keys[i]), -1, QARDlgLines::kAdd);
 }
 
 void QARPrtSplitPanel::UpdateSelectorLabels() {
   if (prt_Remove_Flags) return;
   if (surface_)
-    surface_->Set3DLabelText(
-        QARMsgCatalog::BuildMessage(kCatalog, IsPartitionLayout() ? "FrmRoot.FrmMain.SplitSurfacePLbl.FraEdt.Lab.Title"
-                                                                  : "FrmRoot.FrmMain.SplitSurface.FraEdt.Lab.Title"));
+    surface_->Set3DLabelText(QARMsgCatalog::BuildMessage(
+        kSplitPanelCatalog, IsPartitionLayout() ? "FrmRoot.FrmMain.SplitSurfacePLbl.FraEdt.Lab.Title"
+                                                : "FrmRoot.FrmMain.SplitSurface.FraEdt.Lab.Title"));
   if (volumes_)
-    volumes_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "FrmRoot.FrmMain.SplitVolume.FraEdt.Lab.Title"));
+    volumes_->Set3DLabelText(
+        QARMsgCatalog::BuildMessage(kSplitPanelCatalog, "FrmRoot.FrmMain.SplitVolume.FraEdt.Lab.Title"));
 }
 
 void QARPrtSplitPanel::UpdatePanel() {

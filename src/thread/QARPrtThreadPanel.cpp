@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kSensitive = 8;
 constexpr int kInsensitive = 16;
-constexpr const char* kCatalog = "QARPrtThreadPanel";
+constexpr const char* kThreadPanelCatalog = "QARPrtThreadPanel";
 
 SelectorField* MakeField(QARDlgFrame* frame, const char* name, const QARGuiContextualMenuData& menu) {
   return MakeIn<SelectorField>(frame, name, kSelectorStyle, QARDlgStyle{0}, 0, menu, 0, 1, 0);
@@ -57,7 +57,7 @@ QARPrtThreadPanel::QARPrtThreadPanel(const QARString& name) : QARPrtDialog(name,
 QARPrtThreadPanel::~QARPrtThreadPanel() { ManagePanelModelCB(0); }
 
 QARString QARPrtThreadPanel::GetResourceFilename(int level) const {
-  return level <= 0 ? QARString(kCatalog) : QARPrtDialog::GetResourceFilename(level - 1);
+  return level <= 0 ? QARString(kThreadPanelCatalog) : QARPrtDialog::GetResourceFilename(level - 1);
 }
 
 QARUnicodeString QARPrtThreadPanel::Resource(const char* key, const char* otherwise) const {
@@ -109,7 +109,7 @@ void QARPrtThreadPanel::Build() {
     for (auto [field, key] : {std::pair{selTopLim_, "FrmRoot.FrmMain.FrmThreadChk.LabTopLim.Title"},
                               std::pair{selLatLim_, "FrmRoot.FrmMain.FrmThreadChk.LabLatLim.Title"},
                               std::pair{selBottomLim_, "FrmRoot.FrmMain.FrameBottomType.LabBottomLimit.Title"}})
-      if (field) field->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, key));
+      if (field) field->Set3DLabelText(QARMsgCatalog::BuildMessage(kThreadPanelCatalog, key));
   }
 }
 
@@ -205,7 +205,7 @@ void QARPrtThreadPanel::FillStandardCombo() {
   standard->GetStandards(first, files, names);
   int line = 0;
   for (size_t i = 0; i < first.size() && i < names.size(); ++i)
-    comboTypeTh_->InsertLine(ThreadStandardDisplayName(names[i], kCatalog), line++);
+    comboTypeTh_->InsertLine(ThreadStandardDisplayName(names[i], kThreadPanelCatalog), line++);
   unsigned char granted = 0;
   IsTqzLevelForThreadGranted(10, granted);
   if (!granted) {
@@ -216,7 +216,8 @@ void QARPrtThreadPanel::FillStandardCombo() {
   size_t widest = 0;
   for (const QARUnicodeString& name : names) widest = std::max(widest, static_cast<size_t>(name.GetLengthInChar()));
   if (widest != 0) comboTypeTh_->SetVisibleTextWidth(static_cast<int>(static_cast<double>(widest) * 0.67));
-  const QARUnicodeString current = ThreadStandardDisplayName(ThreadTableName(prt->GetStandardTable()), kCatalog);
+  const QARUnicodeString current =
+      ThreadStandardDisplayName(ThreadTableName(prt->GetStandardTable()), kThreadPanelCatalog);
   int selected = comboTypeTh_->GetLineCount() - 1;
   for (int i = 0; prt->GetStandardTable() && i < comboTypeTh_->GetLineCount() - 1; ++i) {
     QARUnicodeString text;
@@ -339,7 +340,7 @@ void QARPrtThreadPanel::OnStandardComboSelect(QARCommand*, QARNotification*, voi
   const QARISpecObject_var current = prt ? prt->GetStandardTable() : QARISpecObject_var();
   int hadStandard = prt_thread_warning != 0 && current ? 1 : 0;
   const QARUnicodeString text = comboTypeTh_->GetField();
-  const bool same = current && ThreadStandardOfDisplayName(text, kCatalog) == ThreadTableName(current);
+  const bool same = current && ThreadStandardOfDisplayName(text, kThreadPanelCatalog) == ThreadTableName(current);
   if (!same && prt && QARIPrtThreadStandard_var(feature_) && QARIThread_var(feature_)) {
     if (s < n - 1) {
       QARUnicodeString name = text;

@@ -27,7 +27,7 @@ constexpr const char* kCatalog = "QARPrtThreadAnalysisPanelVidWidget";
 constexpr int kRealEditor = 2;
 constexpr int kEditMode = 1;
 
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
+QARUnicodeString WidgetMessage(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
 
 }  // namespace
 
@@ -93,7 +93,7 @@ void QARPrtThreadAnalysisPanelVidWidget::Show(QARVidWidget* widget, bool shown) 
 void QARPrtThreadAnalysisPanelVidWidget::InitializeCheckBox(QARVidCtlCheckBox* box, const char* tooltip, int state,
                                                             const char* label) {
   if (!box) return;
-  box->SetTooltipLongHelp(Message(tooltip));
+  box->SetTooltipLongHelp(WidgetMessage(tooltip));
   if (state >= 0) box->SetCheckState(state);
   InitializeCheckBoxLabelWithNLS(box, label, kCatalog);
 }
@@ -133,11 +133,11 @@ void QARPrtThreadAnalysisPanelVidWidget::InitializeWidget() {
   if (symbolicView_ && !QARPrtThreadTapVisu::RetrieveThreadTapVisuOption()) symbolicView_->SetEnableFlag(0);
 
   if (diameter_) {
-    diameter_->SetTooltipLongHelp(Message("EditorDiamTooltip"));
+    diameter_->SetTooltipLongHelp(WidgetMessage("EditorDiamTooltip"));
     diameter_->SetEnableFlag(0);
     diameter_->SetDataType(kRealEditor);
   }
-  if (progress_) progress_->SetTooltipLongHelp(Message("StatusTooltip"));
+  if (progress_) progress_->SetTooltipLongHelp(WidgetMessage("StatusTooltip"));
   AddEventHandlers();
 }
 

@@ -35,7 +35,7 @@ QARISpecObject_var ValueOf(QARPathElementAgent* agent) {
 
 bool Same(const QARISpecObject_var& a, const QARISpecObject_var& b) { return a && b && a.get() == b.get(); }
 
-void EmptySets(QARHSO* hso, QARPSO* pso) {
+void EmptyActionSets(QARHSO* hso, QARPSO* pso) {
   if (hso) hso->Empty();
   if (pso) pso->Empty();
 }
@@ -250,7 +250,7 @@ bool QARPrtModifyTrimCom::AfterOperandChange(const QARISpecObject_var& pick, boo
   ShowSeamFaces(1);
   if (const QARIRedrawEvent_var redraw{part_.get()}) redraw->RaiseRedrawEvent();
   if (fromLabels)
-    EmptySets(GetHSO(), GetPSO());
+    EmptyActionSets(GetHSO(), GetPSO());
   else
     ClearHighlight(nullptr);
   if (QARHSO* hso = GetHSO()) hso->AddElement(pick.get());
@@ -311,7 +311,7 @@ bool QARPrtModifyTrimCom::ResetFieldAgents(void*) {
 }
 
 bool QARPrtModifyTrimCom::ClearHighlight(void*) {
-  EmptySets(GetHSO(), GetPSO());
+  EmptyActionSets(GetHSO(), GetPSO());
   return true;
 }
 
@@ -337,7 +337,7 @@ bool QARPrtModifyTrimCom::AddPickedFace(void* data) {
       // A pick of a listed face takes it out of its list.
       if (!WithdrawFromAnyList(picked, keep)) RecordPickedFace(picked, keep);
       RefreshFaceLists(1, 1, 0);
-      EmptySets(GetHSO(), GetPSO());
+      EmptyActionSets(GetHSO(), GetPSO());
     }
     if (faceAgent) faceAgent->InitializeAcquisition();
     // The field's request is answered: the next field clicked, of either side, is a new request.

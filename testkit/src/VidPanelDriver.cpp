@@ -34,7 +34,7 @@ std::vector<QARCommand*> TopWidgets(QARVidFraDialog& panel) {
   return top;
 }
 
-std::vector<std::string> LinesOf(const QARVidCtlBaseCombo& combo) {
+std::vector<std::string> WidgetLinesOf(const QARVidCtlBaseCombo& combo) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<size_t>(std::max(combo.GetLineCount(), 0)));
   for (int i = 0; i < combo.GetLineCount(); ++i) lines.push_back(combo.GetLineText(i).str());
@@ -46,7 +46,7 @@ std::string Checked(int state) {
 }
 
 // The kind and value of a widget as the user sees it; containers have none.
-std::string Describe(QARVidWidget& widget) {
+std::string DescribeWidget(QARVidWidget& widget) {
   if (auto* check = dynamic_cast<QARVidCtlCheckBox*>(&widget)) return "check: " + Checked(check->GetCheckState());
   if (auto* radio = dynamic_cast<QARVidCtlRadioButton*>(&widget)) return "radio: " + Checked(radio->GetCheckState());
   if (auto* button = dynamic_cast<QARVidCtlButton*>(&widget)) {
@@ -54,7 +54,7 @@ std::string Describe(QARVidWidget& widget) {
     return label.empty() ? "button" : "button " + Quoted(label);
   }
   if (auto* combo = dynamic_cast<QARVidCtlBaseCombo*>(&widget))
-    return "combo: " + Listed(LinesOf(*combo), {combo->GetSelectedIndex()});
+    return "combo: " + Listed(WidgetLinesOf(*combo), {combo->GetSelectedIndex()});
   if (auto* list = dynamic_cast<QARVidCtlListView*>(&widget))
     return "list: " + std::to_string(list->GetRowCount()) + " rows";
   if (auto* editor = dynamic_cast<QARVidCtlEditor*>(&widget)) return "editor: " + Quoted(editor->GetText().str());
@@ -72,7 +72,7 @@ void PrintWidget(std::ostream& out, QARCommand& node, int depth) {
   if (widget) {
     const std::string name = widget->GetName();
     out << std::string(2 * static_cast<size_t>(depth), ' ') << (name.empty() ? "(no name)" : name);
-    const std::string value = Describe(*widget);
+    const std::string value = DescribeWidget(*widget);
     if (!value.empty()) out << " " << value;
     if (!widget->GetEnableFlag()) out << " (disabled)";
     if (!widget->GetVisibleFlag()) out << " (hidden)";
@@ -83,8 +83,8 @@ void PrintWidget(std::ostream& out, QARCommand& node, int depth) {
 
 // The named widgets of node and below it, depth first, each with the names of the named widgets it
 // lies in.
-void CollectChains(QARCommand& node, ControlChain& parents, std::vector<QARVidWidget*>& widgets,
-                   std::vector<ControlChain>& chains) {
+void CollectWidgetChains(QARCommand& node, ControlChain& parents, std::vector<QARVidWidget*>& widgets,
+                         std::vector<ControlChain>& chains) {
   auto* widget = dynamic_cast<QARVidWidget*>(&node);
   const bool named = widget && IsControlName(widget->GetName());
   if (named) {
@@ -92,7 +92,7 @@ void CollectChains(QARCommand& node, ControlChain& parents, std::vector<QARVidWi
     widgets.push_back(widget);
     chains.push_back(parents);
   }
-  for (QARCommand* child : node.GetChildren()) CollectChains(*child, parents, widgets, chains);
+  for (QARCommand* child : node.GetChildren()) CollectWidgetChains(*child, parents, widgets, chains);
   if (named) parents.pop_back();
 }
 
@@ -116,7 +116,7 @@ QARVidWidget& VidPanelDriver::Control(const std::string& name) {
   ControlChain parents;
   std::vector<QARVidWidget*> widgets;
   std::vector<ControlChain> chains;
-  for (QARCommand* top : TopWidgets(panel)) CollectChains(*top, parents, widgets, chains);
+  for (QARCommand* top : TopWidgets(panel)) CollectWidgetChains(*top, parents, widgets, chains);
   const std::string none = std::string("widget panel ") + panel.GetName() + " has no widget " + name;
   return *widgets[TheChainNamed(chains, name, none, "widgets")];
 }
@@ -166,7 +166,7 @@ void VidPanelDriver::Select(const std::string& name, const std::string& line) {
   const Refusal refusal(kRefusedWhenHidden);
   QARVidWidget& widget = Control(name);
   if (auto* combo = dynamic_cast<QARVidCtlBaseCombo*>(&widget))
-    return refusal.Unless(combo->SelectLine(LineNamed(LinesOf(*combo), line, name)), name);
+    return refusal.Unless(combo->SelectLine(LineNamed(WidgetLinesOf(*combo), line, name)), name);
   // The rows of a list view show data blocks, not texts: they are named by number.
   if (auto* list = dynamic_cast<QARVidCtlListView*>(&widget)) {
     const std::vector<std::string> rows(static_cast<size_t>(list->GetRowCount()));

@@ -22,7 +22,7 @@ QARMathPoint CentreOf(const QARCircle& circle) {
 }
 
 // The surface moved, or null for one this modeler cannot move.
-QARSurface* Moved(const QARSurface* surface, const QARMathTransformation& t) {
+QARSurface* MovedByTransformation(const QARSurface* surface, const QARMathTransformation& t) {
   if (const auto* plane = dynamic_cast<const QARPlane*>(surface)) {
     const QARMathPlane& math = plane->GetMathPlane();
     return new QARPlane(QARMathPlane(t * math.GetOrigin(), t * QARMathVector(math.GetFirstDirection()),
@@ -79,7 +79,7 @@ HRESULT QARDynTransformation::Run() {
     }
   }
   for (const auto& face : body_->GetFaces()) {
-    QARSurface* surface = Moved(face->GetSurface(), t);
+    QARSurface* surface = MovedByTransformation(face->GetSurface(), t);
     if (!surface) return unmovable();
     std::vector<QAREdge*> bounds;
     for (const QAREdge* edge : face->GetEdges()) bounds.push_back(edges[edge]);

@@ -17,7 +17,7 @@ ToolkitSession& session() {
 }
 
 void ResetToolkitSession() { session() = ToolkitSession{}; }
-const bool resetRegistered = (QARAddSessionResetHook(&ResetToolkitSession), true);
+const bool toolkitResetRegistered = (QARAddSessionResetHook(&ResetToolkitSession), true);
 
 }  // namespace
 

@@ -18,7 +18,7 @@ const bool autoDraftFamilyDeclared = [] {
   return true;
 }();
 
-bool sameObject(QARBaseUnknown* a, QARBaseUnknown* b) { return a && b && a->GetImpl() == b->GetImpl(); }
+bool sameDraftObject(QARBaseUnknown* a, QARBaseUnknown* b) { return a && b && a->GetImpl() == b->GetImpl(); }
 
 bool isFace(QARBaseUnknown* candidate) {
   if (QARIBRepAccess_var access{candidate}) return dynamic_cast<QARFace*>(access->GetCell()) != nullptr;
@@ -145,7 +145,8 @@ class PrtAutoDraftFacade : public QARSpecFacade<QARIPrtAutoDraft> {
  private:
   bool Holds(QARBaseUnknown* face) const {
     const QARSpecObjectList list = Spec().GetObjectList("FunctionalFaces");
-    return std::any_of(list.begin(), list.end(), [face](const auto& held) { return sameObject(held.get(), face); });
+    return std::any_of(list.begin(), list.end(),
+                       [face](const auto& held) { return sameDraftObject(held.get(), face); });
   }
   void StoreDirection(const QARMathVector& direction) {
     Spec().SetAttribute("PullingDirection", std::vector<double>{direction.GetX(), direction.GetY(), direction.GetZ()});

@@ -63,7 +63,7 @@ HRESULT readDefault(const std::optional<T>& kept, T& value) {
   return S_OK;
 }
 
-QARSpecObject* specOf(QARBaseUnknown* object) { return object ? QARSpecObject::From(object) : nullptr; }
+QARSpecObject* autoFilletSpecOf(QARBaseUnknown* object) { return object ? QARSpecObject::From(object) : nullptr; }
 
 }  // namespace
 
@@ -138,7 +138,7 @@ class QARPrtAutoFilletFacade : public QARSpecFacade<QARIPrtAutoFillet> {
   int IsSelectable(QARPathElement* picked) override {
     const QARIBRepAccess_var access(picked ? picked->GetLeafElement() : nullptr);
     QARCell* cell = access ? access->GetCell() : nullptr;
-    if (!cell || specOf(access->GetSpecObject().get()) == &Spec()) return 0;
+    if (!cell || autoFilletSpecOf(access->GetSpecObject().get()) == &Spec()) return 0;
     return dynamic_cast<QARFace*>(cell) ? 1 : 0;
   }
   HRESULT GetComputedSlivers(QARListValQARBaseUnknown_var& faces) override {
@@ -159,7 +159,7 @@ class QARPrtAutoFilletFacade : public QARSpecFacade<QARIPrtAutoFillet> {
     QARSpecObjectList list = Spec().GetObjectList(key);
     const size_t before = list.size();
     for (int i = 1; i <= added.Size(); ++i) {
-      QARSpecObject* element = added[i] ? specOf(added[i]->GetImpl()) : nullptr;
+      QARSpecObject* element = added[i] ? autoFilletSpecOf(added[i]->GetImpl()) : nullptr;
       if (element && !Holds(list, element)) list.push_back(QARBaseUnknown_var(element));
     }
     if (list.size() == before) return E_FAIL;
@@ -176,7 +176,8 @@ class QARPrtAutoFilletFacade : public QARSpecFacade<QARIPrtAutoFillet> {
     return S_OK;
   }
   static bool Holds(const QARSpecObjectList& list, QARSpecObject* element) {
-    return std::any_of(list.begin(), list.end(), [element](const auto& held) { return specOf(held.get()) == element; });
+    return std::any_of(list.begin(), list.end(),
+                       [element](const auto& held) { return autoFilletSpecOf(held.get()) == element; });
   }
   static double ValueOf(const QARIQvoParm_var& parameter) { return parameter ? parameter->GetRealValue() : 0.0; }
   static HRESULT Valuate(const QARIQvoParm_var& parameter, double value) {

@@ -62,12 +62,12 @@ QARSpecObject* specOfFeature(const QARISpecObject_var& object) { return QARSpecO
 bool isKindOf(const QARSpecObject* object, const char* lateType) {
   return object && object->GetLateTypeMeta()->IsAKindOf(lateType);
 }
-bool isTool(const QARSpecObject* object) { return isKindOf(object, "BasicTool"); }
+bool isToolBody(const QARSpecObject* object) { return isKindOf(object, "BasicTool"); }
 bool isBody(const QARSpecObject* object) { return isKindOf(object, "Body"); }
 
 QARSpecObject* toolOf(const QARSpecObject* feature) {
   QARSpecObject* father = feature ? feature->GetFatherObject() : nullptr;
-  while (father && !isTool(father)) father = father->GetFatherObject();
+  while (father && !isToolBody(father)) father = father->GetFatherObject();
   return father;
 }
 
@@ -184,7 +184,7 @@ const QARFacadeRegistration<QARAssembleInNewBodyFacade, QARIPrtAssembleInNewBody
 
 bool QARPrtInsertInNewBodyServices::CheckElement(QARBaseUnknown* object, int mode) {
   const QARSpecObject* feature = QARSpecObject::From(object);
-  if (!feature || isTool(feature) || !isKindOf(feature, "MechanicalFeature")) return false;
+  if (!feature || isToolBody(feature) || !isKindOf(feature, "MechanicalFeature")) return false;
   const int behavior = feature->GetInteger("Behavior");
   if (mode == 4 && behavior == QARMfBehaviorVolume) return toolOf(feature) != nullptr;
   return isBody(toolOf(feature)) && (mode != 4 || behavior == QARMfBehaviorSolid);

@@ -58,10 +58,10 @@ bool isVolume(QARSpecObject* object) {
   return object && object->GetInteger("Behavior") == static_cast<int>(QARMfBehaviorVolume);
 }
 
-bool isBody(QARSpecObject* object) { return object && QARIMechanicalTool_var(object); }
+bool isBodyOperand(QARSpecObject* object) { return object && QARIMechanicalTool_var(object); }
 
 // The result a feature gives the operation that works on it: its own, or a body's last feature's.
-QARBaseUnknown* resultBodyOf(QARSpecObject* operand) {
+QARBaseUnknown* operandResultBodyOf(QARSpecObject* operand) {
   if (!operand) return nullptr;
   if (QARBaseUnknown* body = operand->GetObject("Body")) return body;
   if (const QARIMechanicalTool_var tool{operand})
@@ -72,7 +72,7 @@ QARBaseUnknown* resultBodyOf(QARSpecObject* operand) {
 void takeFirstOperand(QARSpecObject& operation, QARSpecObject* first) {
   operation.SetAttribute("FirstOperand", QARBaseUnknown_var(first));
   operation.SetAttribute("ResultIN", QARBaseUnknown_var(first));
-  if (QARBaseUnknown* body = resultBodyOf(first)) operation.SetAttribute("Body", QARBaseUnknown_var(body));
+  if (QARBaseUnknown* body = operandResultBodyOf(first)) operation.SetAttribute("Body", QARBaseUnknown_var(body));
 }
 
 // The operated body stays where it lies in the tree, so that the names a macro gives it hold.
@@ -92,7 +92,7 @@ QARSpecObject* insertOperation(QARSpecObject& part, const char* lateType, QARSpe
     QARSpecObject* current = prtPart ? specOf(prtPart->GetCurrentFeature()) : nullptr;
     into = current && !QARIBasicTool_var(current) ? current->GetFatherObject() : current;
     position = into && current != into ? into->GetChildPosition(current) + 1 : 0;
-  } else if (isBody(first)) {
+  } else if (isBodyOperand(first)) {
     into = first;
   } else if (first) {
     into = first->GetFatherObject();

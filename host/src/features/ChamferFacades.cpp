@@ -50,7 +50,7 @@ bool holds(const QARSpecObjectList& list, QARBaseUnknown* object) {
   return std::any_of(list.begin(), list.end(), [object](const auto& held) { return SameElement(held.get(), object); });
 }
 
-QARListValQARISpecObject_var specsOf(const QARSpecObjectList& list) {
+QARListValQARISpecObject_var chamferSpecsOf(const QARSpecObjectList& list) {
   QARListValQARISpecObject_var specs;
   for (const auto& object : list) specs.Append(QARISpecObject_var(object.get()));
   return specs;
@@ -120,7 +120,7 @@ class QARChamferFacade : public QARSpecFacade<QARIChamfer> {
         return QARISpecObject_var(ribbon.get());
     return QARISpecObject_var();
   }
-  QARListValQARISpecObject_var GetElementsToChamfer() override { return specsOf(Elements()); }
+  QARListValQARISpecObject_var GetElementsToChamfer() override { return chamferSpecsOf(Elements()); }
   HRESULT GetElementsAndOrientations(QARListValQARISpecObject_var& elements, std::vector<int>& orientations) override {
     const QARSpecObjectList ribbons = Ribbons();
     for (const auto& element : Elements()) {
@@ -160,7 +160,7 @@ class QARChamferFacade : public QARSpecFacade<QARIChamfer> {
     Spec().SetAttribute(RibbonKey(), ribbons);
     return S_OK;
   }
-  QARListValQARISpecObject_var GetHoldCurves() override { return specsOf(Spec().GetObjectList("HoldCurves")); }
+  QARListValQARISpecObject_var GetHoldCurves() override { return chamferSpecsOf(Spec().GetObjectList("HoldCurves")); }
   HRESULT AddHoldCurve(const QARISpecObject_var& curve) override {
     QARSpecObjectList curves = Spec().GetObjectList("HoldCurves");
     if (!curve || holds(curves, curve.get())) return E_FAIL;
@@ -267,7 +267,7 @@ class QARPrtChamferFacade : public QARSpecFacade<QARIPrtChamfer> {
     return S_OK;
   }
 
-  QARListValQARISpecObject_var GetBlends() override { return specsOf(Spec().GetObjectList("Blends")); }
+  QARListValQARISpecObject_var GetBlends() override { return chamferSpecsOf(Spec().GetObjectList("Blends")); }
   int GetBlendCount() override { return static_cast<int>(Spec().GetObjectList("Blends").size()); }
   HRESULT GetSetBacks(int index, QARListValQARISpecObject_var& setbacks, int& kind) override {
     return QARBlendSetBacks(Spec(), index, setbacks, kind);

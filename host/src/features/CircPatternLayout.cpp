@@ -12,19 +12,19 @@
 
 namespace {
 
-double ValueOf(const QARSpecObject& spec, const char* key, double otherwise) {
+double LayoutValueOf(const QARSpecObject& spec, const char* key, double otherwise) {
   const QARIQvoParm_var parameter(spec.GetObject(key));
   return parameter ? parameter->GetRealValue() : otherwise;
 }
 
-QARBody* BodyOf(QARBaseUnknown* object) {
+QARBody* LaidBodyOf(QARBaseUnknown* object) {
   const QARSpecObject* spec = QARSpecObject::From(object);
   return spec ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
 }
 
 // A point the reference passes through: the line's origin, the plane's, an edge's or a face's
 // first point; the model's origin without one.
-QARMathPoint PointOf(QARBaseUnknown* reference) {
+QARMathPoint ReferencePointOf(QARBaseUnknown* reference) {
   if (QARHandle<QARLine> line{reference}) return line->GetMathLine().GetOrigin();
   if (QARHandle<QARPlane> plane{reference}) return plane->GetMathPlane().GetOrigin();
   if (QARPoint_var point{reference}) {
@@ -65,22 +65,23 @@ bool CircPatternLayout::IsCircPattern(const QARSpecObject& spec) {
 }
 
 int CircPatternLayout::Count(int d) const {
-  const long n = std::lround(ValueOf(spec_, d == 1 ? "Number1" : "Number2", 1.0));
+  const long n = std::lround(LayoutValueOf(spec_, d == 1 ? "Number1" : "Number2", 1.0));
   return n > 0 ? static_cast<int>(n) : 0;
 }
 
 int CircPatternLayout::Row(int d) const {
-  return static_cast<int>(std::lround(ValueOf(spec_, d == 1 ? "Row1" : "Row2", 1.0)));
+  return static_cast<int>(std::lround(LayoutValueOf(spec_, d == 1 ? "Row1" : "Row2", 1.0)));
 }
 
-double CircPatternLayout::Spacing(int d) const { return ValueOf(spec_, d == 1 ? "Step1" : "Step2", 0.0); }
+double CircPatternLayout::Spacing(int d) const { return LayoutValueOf(spec_, d == 1 ? "Step1" : "Step2", 0.0); }
 
 int CircPatternLayout::AngularMode() const { return spec_.GetInteger("AxialMode", -1); }
 
 bool CircPatternLayout::Along() const { return spec_.GetInteger("RotationOrientation", 1) != 0; }
 
 QARMathPoint CircPatternLayout::ItemPosition() const {
-  QARBody* body = BodyOf(spec_.GetObject("ItemToCopy") ? spec_.GetObject("ItemToCopy") : spec_.GetObject("ResultIN"));
+  QARBody* body =
+      LaidBodyOf(spec_.GetObject("ItemToCopy") ? spec_.GetObject("ItemToCopy") : spec_.GetObject("ResultIN"));
   return body ? body->GetBoundingBoxCentre() : QARMathPoint();
 }
 
@@ -97,7 +98,7 @@ bool CircPatternLayout::Frame(QARMathPoint& origin, QARMathDirection& axis, QARM
   if (direction.Norm() == 0.0) direction = QARMathVector(0.0, 0.0, 1.0);
   axis = QARMathDirection(direction);
   QARBaseUnknown* center = spec_.GetObject("RotationCenter");
-  origin = PointOf(center ? center : reference);
+  origin = ReferencePointOf(center ? center : reference);
   const QARMathVector toItem = ItemPosition() - origin;
   QARMathVector radial = toItem - (toItem * axis) * axis;
   if (radial.Norm() < 1.0e-9) radial = Perpendicular(axis);
@@ -111,7 +112,7 @@ bool CircPatternLayout::Frame(QARMathPoint& origin, QARMathDirection& axis, QARM
 double CircPatternLayout::StaggerStep() const {
   if (spec_.GetInteger("Staggered") == 0) return 0.0;
   if (spec_.GetInteger("HalfStep") != 0) return 0.5 * Spacing(2);
-  return ValueOf(spec_, "StaggerStep", 0.0);
+  return LayoutValueOf(spec_, "StaggerStep", 0.0);
 }
 
 std::vector<double> CircPatternLayout::Angles(int instances) const {

@@ -63,7 +63,7 @@ const std::vector<FilterKind>& filterKinds() {
   return kinds;
 }
 
-const FilterKind* kindOf(const std::string& lateType) {
+const FilterKind* filterKindOf(const std::string& lateType) {
   for (const FilterKind& kind : filterKinds())
     if (lateType == kind.lateType) return &kind;
   return nullptr;
@@ -78,7 +78,7 @@ const bool defeaturingFamiliesDeclared = [] {
 
 std::string key(const QARUnicodeString& name, const char* suffix) { return name.str() + suffix; }
 
-void addParameter(QARSpecObject& owner, const std::string& name, QARParmMagnitude magnitude, double value) {
+void addFilterParameter(QARSpecObject& owner, const std::string& name, QARParmMagnitude magnitude, double value) {
   owner.SetAttribute(name, QARBaseUnknown_var::Adopt(QARCreateParameter(name.c_str(), magnitude, value)));
 }
 
@@ -93,30 +93,30 @@ QARSpecObject_var newFilter(QARSpecObject& defeaturing, const FilterKind& kind) 
   name.replace(0, std::strlen(kind.lateType), kindWord.substr(0, kindWord.size() - std::strlen("Filter")) + " Filter");
   filter->SetName(QARUnicodeString(name.c_str()));
   for (const RangeValue& range : kind.ranges) {
-    addParameter(*filter, std::string(range.name) + ".Min", range.magnitude, range.minimum);
-    addParameter(*filter, std::string(range.name) + ".Max", range.magnitude, range.maximum);
+    addFilterParameter(*filter, std::string(range.name) + ".Min", range.magnitude, range.minimum);
+    addFilterParameter(*filter, std::string(range.name) + ".Max", range.magnitude, range.maximum);
     filter->SetAttribute(std::string(range.name) + ".MinOn", 0);
     filter->SetAttribute(std::string(range.name) + ".MaxOn", 0);
   }
   for (const SingleValue& single : kind.singles) {
-    addParameter(*filter, single.name, single.magnitude, single.value);
+    addFilterParameter(*filter, single.name, single.magnitude, single.value);
     filter->SetAttribute(std::string(single.name) + ".On", 0);
     if (QARIQvoParm_var parameter{filter->GetObject(single.name)}) parameter->SetUserAccessMode(3);
   }
   if (std::string(kind.lateType) == strDefeaturingDraftFilter)
-    addParameter(*filter, "DirectionTolerance", QARParmAngle, 1.0);
+    addFilterParameter(*filter, "DirectionTolerance", QARParmAngle, 1.0);
   return filter;
 }
 
 // The parameter of key, with S_OK when its activity is on, S_FALSE when off, E_FAIL without it.
-HRESULT parameterOf(const QARSpecObject& filter, const std::string& key, const std::string& activity,
-                    QARIQvoParm_var& parameter) {
+HRESULT filterParameterOf(const QARSpecObject& filter, const std::string& key, const std::string& activity,
+                          QARIQvoParm_var& parameter) {
   parameter = QARIQvoParm_var(filter.GetObject(key));
   if (!parameter) return E_FAIL;
   return filter.GetInteger(activity) != 0 ? S_OK : S_FALSE;
 }
 
-HRESULT valuate(const QARSpecObject& filter, const std::string& key, double value) {
+HRESULT valuateFilter(const QARSpecObject& filter, const std::string& key, double value) {
   const QARIQvoParm_var parameter(filter.GetObject(key));
   return parameter ? parameter->Valuate(value) : E_FAIL;
 }
@@ -139,8 +139,8 @@ std::vector<QARFace*> facesFound(const QARSpecObject& filter, const QARBody& bod
   const std::string name = strDefeaturingDefaultRange;
   QARIQvoParm_var minimum;
   QARIQvoParm_var maximum;
-  const bool minimumOn = parameterOf(filter, name + ".Min", name + ".MinOn", minimum) == S_OK;
-  const bool maximumOn = parameterOf(filter, name + ".Max", name + ".MaxOn", maximum) == S_OK;
+  const bool minimumOn = filterParameterOf(filter, name + ".Min", name + ".MinOn", minimum) == S_OK;
+  const bool maximumOn = filterParameterOf(filter, name + ".Max", name + ".MaxOn", maximum) == S_OK;
   std::vector<QARFace*> found;
   if (!minimumOn && !maximumOn) return found;
   const double low = minimumOn ? minimum->GetRealValue() : 0.0;
@@ -263,22 +263,22 @@ class QARDefeaturingFilterWithRangeFacade : public QARSpecFacade<QARIPrtDefeatur
   QAR_DECLARE_CLASS(QARDefeaturingFilterWithRangeFacade)
  public:
   HRESULT GetMinimumParm(const QARUnicodeString& name, QARIQvoParm_var& parameter) override {
-    return parameterOf(Spec(), key(name, ".Min"), key(name, ".MinOn"), parameter);
+    return filterParameterOf(Spec(), key(name, ".Min"), key(name, ".MinOn"), parameter);
   }
   HRESULT GetMaximumParm(const QARUnicodeString& name, QARIQvoParm_var& parameter) override {
-    return parameterOf(Spec(), key(name, ".Max"), key(name, ".MaxOn"), parameter);
+    return filterParameterOf(Spec(), key(name, ".Max"), key(name, ".MaxOn"), parameter);
   }
   HRESULT GetSingleValueParm(const QARUnicodeString& name, QARIQvoParm_var& parameter) override {
-    return parameterOf(Spec(), key(name, ""), key(name, ".On"), parameter);
+    return filterParameterOf(Spec(), key(name, ""), key(name, ".On"), parameter);
   }
   HRESULT SetMinimum(double value, const QARUnicodeString& name) override {
-    return valuate(Spec(), key(name, ".Min"), value);
+    return valuateFilter(Spec(), key(name, ".Min"), value);
   }
   HRESULT SetMaximum(double value, const QARUnicodeString& name) override {
-    return valuate(Spec(), key(name, ".Max"), value);
+    return valuateFilter(Spec(), key(name, ".Max"), value);
   }
   HRESULT SetSingleValue(double value, const QARUnicodeString& name) override {
-    return valuate(Spec(), key(name, ""), value);
+    return valuateFilter(Spec(), key(name, ""), value);
   }
   HRESULT ActivateMinimum(const QARUnicodeString& name, int on) override {
     return activate(Spec(), key(name, ".Min"), key(name, ".MinOn"), on);
@@ -326,7 +326,7 @@ class QARDefeaturingFacade : public QARSpecFacade<QARIPrtDefeaturing> {
     return S_OK;
   }
   HRESULT AddFilter(const QARUnicodeString& lateType, int) override {
-    const FilterKind* kind = kindOf(lateType.str());
+    const FilterKind* kind = filterKindOf(lateType.str());
     if (!kind) return E_FAIL;
     QARSpecObject_var filter = newFilter(Spec(), *kind);
     Spec().InsertChild(filter.get());

@@ -59,7 +59,7 @@ Session& session() {
 }
 const bool sessionResetHooked = (QARAddSessionResetHook([] { session() = Session(); }), true);
 
-QARSpecObject* specOf(QARBaseUnknown* object) { return QARSpecObject::From(object); }
+QARSpecObject* draftFilletSpecOf(QARBaseUnknown* object) { return QARSpecObject::From(object); }
 
 // The list attribute key as spec objects.
 QARListValQARISpecObject_var objectsOf(const QARSpecObject& spec, const char* key) {
@@ -68,7 +68,7 @@ QARListValQARISpecObject_var objectsOf(const QARSpecObject& spec, const char* ke
   return list;
 }
 
-bool holds(const QARSpecObjectList& list, QARBaseUnknown* object) {
+bool holdsFace(const QARSpecObjectList& list, QARBaseUnknown* object) {
   for (const auto& item : list)
     if (item.get() == object->GetImpl()) return true;
   return false;
@@ -113,7 +113,7 @@ HRESULT removeFrom(QARSpecObject& spec, const char* key, const QARListValQARISpe
 HRESULT addTo(QARSpecObject& spec, const char* key, const QARListValQARISpecObject_var& added) {
   QARSpecObjectList list = spec.GetObjectList(key);
   for (int i = 1; i <= added.Size(); ++i)
-    if (added[i] && !holds(list, added[i].get())) list.push_back(QARBaseUnknown_var(added[i]->GetImpl()));
+    if (added[i] && !holdsFace(list, added[i].get())) list.push_back(QARBaseUnknown_var(added[i]->GetImpl()));
   spec.SetAttribute(key, list);
   return S_OK;
 }
@@ -136,7 +136,7 @@ const char* AngleKey(int index) {
   return index == 2 ? strDraftAngle2 : nullptr;
 }
 
-double valueOf(const QARSpecObject& spec, const char* key) {
+double draftFilletValueOf(const QARSpecObject& spec, const char* key) {
   QARIQvoParm_var parameter(spec.GetObject(key));
   return parameter ? parameter->GetRealValue() : 0.0;
 }
@@ -187,7 +187,7 @@ QARBody* resultOf(QARSpecObject* prism) {
   (void)sessionResetHooked;
   if (auto* own = dynamic_cast<QARBody*>(prism->GetObject("Body"))) return own;
   QARIPrism_var facade(prism);
-  QARSpecObject* sketch = facade ? specOf(facade->GetSketch().get()) : nullptr;
+  QARSpecObject* sketch = facade ? draftFilletSpecOf(facade->GetSketch().get()) : nullptr;
   auto* wire = sketch ? dynamic_cast<QARBody*>(sketch->GetObject("Body")) : nullptr;
   QARMathPlane plane;
   if (!wire || !wire->IsAClosedWire() || FAILED(QARISketch_var(sketch)->GetPlane(plane))) return nullptr;
@@ -219,7 +219,7 @@ QARISpecObject_var featurize(QARCell* cell, QARBody* body, QARSpecObject* prism,
 // The labels of a sketch's lines or points ("Line.1"...), empty without a sketch.
 std::set<std::string> sketchLabels(const QARISpecObject_var& sketch, int dimension) {
   std::set<std::string> labels;
-  QARSpecObject* spec = specOf(sketch.get());
+  QARSpecObject* spec = draftFilletSpecOf(sketch.get());
   auto* wire = spec ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
   if (!wire) return labels;
   QARListPtrQARCell cells;
@@ -263,7 +263,7 @@ class DraftFacade : public QARSpecFacade<QARIDraft> {
   }
   double GetAngle(int index) override {
     const char* key = AngleKey(index);
-    return key ? valueOf(Spec(), key) : 0.0;
+    return key ? draftFilletValueOf(Spec(), key) : 0.0;
   }
   HRESULT SetAngle(double angle, int index) override {
     const char* key = AngleKey(index);
@@ -369,7 +369,7 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
   QAR_DECLARE_CLASS(EdgeFilletFacade)
  public:
   QARIQvoParm_var GetRadiusParameter() override { return QARIQvoParm_var(Spec().GetObject("Radius")); }
-  double GetRadius() override { return valueOf(Spec(), "Radius"); }
+  double GetRadius() override { return draftFilletValueOf(Spec(), "Radius"); }
   HRESULT SetRadius(double radius) override { return valuateWithMagnitude(Spec(), "Radius", QARParmLength, radius); }
   QARListValQARISpecObject_var GetEdges() override { return objectsOf(Spec(), "Edges"); }
   HRESULT RemoveEdges(const QARListValQARISpecObject_var& edges) override {
@@ -407,7 +407,7 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     }
     const HRESULT removed = removeFrom(Spec(), "Blends", blends);
     for (int i = 1; i <= blends.Size(); ++i)
-      if (QARSpecObject* blend = specOf(blends[i].get()); blend && blend->GetFatherObject() == &Spec())
+      if (QARSpecObject* blend = draftFilletSpecOf(blends[i].get()); blend && blend->GetFatherObject() == &Spec())
         Spec().RemoveChild(blend);
     return removed;
   }
@@ -431,7 +431,7 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     QARListValQARISpecObject_var points;
     points.Append(point);
     if (FAILED(addTo(Spec(), "VariationPoints", points))) return E_FAIL;
-    const bool brought = TakeInEdgeOf(*specOf(point.get()));
+    const bool brought = TakeInEdgeOf(*draftFilletSpecOf(point.get()));
     QARListValQARBaseUnknown_var values = qar_facade::List::Get(Spec(), "VariationValues");
     values.Append(QARNonNegativeLength("Radius", value));
     const HRESULT set = qar_facade::List::Set(Spec(), "VariationValues", values);
@@ -527,7 +527,7 @@ class PointOnEdgeFacade : public QARSpecFacade<QARIMfPointOnEdge> {
     if (cells.Size() > 1) {
       const QARISpecObject_var chain(edge.get());
       const double length = QARMfPointOnEdgeServices::GetChainLength(chain);
-      const double along = std::clamp(valueOf(Spec(), "Distance"), 0.0, length);
+      const double along = std::clamp(draftFilletValueOf(Spec(), "Distance"), 0.0, length);
       at = QARMfPointOnEdgeServices::PointOnChain(chain, Spec().GetInteger("FromEnd") == 1 ? length - along : along);
       return S_OK;
     }
@@ -536,7 +536,7 @@ class PointOnEdgeFacade : public QARSpecFacade<QARIMfPointOnEdge> {
     // The curve runs at unit speed over its limits (a circle's are scaled to its length).
     const double span = high - low;
     const double length = cell->GetLength();
-    const double along = std::clamp(valueOf(Spec(), "Distance"), 0.0, length);
+    const double along = std::clamp(draftFilletValueOf(Spec(), "Distance"), 0.0, length);
     const double t = length > 0.0 ? along / length * span : 0.0;
     at = cell->GetCurve()->EvalPoint(Spec().GetInteger("FromEnd") == 1 ? high - t : low + t);
     return S_OK;
@@ -551,7 +551,7 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
   double GetDefaultRadius() override { return session().defaultRadius; }
   HRESULT SetDefaultRadius(double radius) override { return store(session().defaultRadius, radius); }
   double GetFilletRadius() override {
-    return Spec().GetObject("Radius") ? valueOf(Spec(), "Radius") : session().defaultRadius;
+    return Spec().GetObject("Radius") ? draftFilletValueOf(Spec(), "Radius") : session().defaultRadius;
   }
   QARListValQARIQvoParm_var GetRadiusParameters() override {
     QARListValQARIQvoParm_var parameters;
@@ -634,10 +634,10 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
     return qar_facade::Spec::Set(Spec(), "PartingElement", element);
   }
   QARIMfPointOnEdge_var GetSetBackPointOnEdge(const QARISpecObject_var& setback) override {
-    QARSpecObject* spec = setback ? specOf(setback.get()) : nullptr;
+    QARSpecObject* spec = setback ? draftFilletSpecOf(setback.get()) : nullptr;
     if (!spec || !spec->IsSubTypeOf("SetBack")) return nullptr;
     QARSpecObject* blend = spec->GetFatherObject();
-    if (!blend || !holds(Spec().GetObjectList("Blends"), blend)) return nullptr;
+    if (!blend || !holdsFace(Spec().GetObjectList("Blends"), blend)) return nullptr;
     return QARIMfPointOnEdge_var(spec->GetObject("PointOnEdge"));
   }
   QARIQvoParm_var GetSetbackParameter() override { return QARIQvoParm_var(Spec().GetObject("SetbackParameter")); }
@@ -666,7 +666,7 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
   // A feature joins (add) or leaves the list key; S_FALSE when it is there already or not there.
   HRESULT toggleIn(const char* key, const QARISpecObject_var& feature, bool add) {
     if (!feature) return E_INVALIDARG;
-    const bool held = holds(Spec().GetObjectList(key), feature.get());
+    const bool held = holdsFace(Spec().GetObjectList(key), feature.get());
     if (held == add) return S_FALSE;
     const QARListValQARISpecObject_var one = [&] {
       QARListValQARISpecObject_var list;
@@ -744,10 +744,10 @@ class CutAndPastableFacade : public QARSpecFacade<QARICutAndPastable> {
   HRESULT Remove(const QARListValQARBaseUnknown_var& objects, const void*) override {
     QARIPrtPart_var part(&Spec());
     for (int i = 1; i <= objects.Size(); ++i) {
-      QARSpecObject* object = specOf(objects[i].get());
+      QARSpecObject* object = draftFilletSpecOf(objects[i].get());
       QARSpecObject* father = object ? object->GetFatherObject() : nullptr;
       if (!father) continue;
-      if (part && specOf(part->GetCurrentFeature().get()) == object) {
+      if (part && draftFilletSpecOf(part->GetCurrentFeature().get()) == object) {
         const int position = father->GetChildPosition(object);
         QARSpecObject* before = position > 1 ? father->GetChildren()[static_cast<size_t>(position - 2)].get() : father;
         part->SetCurrentFeature(QARISpecObject_var(before));

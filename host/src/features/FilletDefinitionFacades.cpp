@@ -29,7 +29,7 @@ QARISpecObject_var QARBooleanOperatedBody(const QARISpecObject_var& operation) {
 namespace {
 
 // The body a feature lies in: its father.
-QARSpecObject* BodyOf(const QARISpecObject_var& feature) {
+QARSpecObject* FilletedBodyOf(const QARISpecObject_var& feature) {
   return feature ? QARSpecObject::From(feature->GetFather().get()) : nullptr;
 }
 
@@ -38,8 +38,8 @@ QARSpecObject* BodyOf(const QARISpecObject_var& feature) {
 bool QARTritangentFilletAcceptsFace(const QARISpecObject_var& fillet, QARPathElement* path) {
   QARIRSur_var face(path ? path->FindElement("QARIRSur") : nullptr);
   if (!face) return false;
-  QARSpecObject* body = BodyOf(fillet);
-  return !body || BodyOf(face->GetFeature()) == body;
+  QARSpecObject* body = FilletedBodyOf(fillet);
+  return !body || FilletedBodyOf(face->GetFeature()) == body;
 }
 
 HRESULT QARTritangentFilletCheckFace(const QARISpecObject_var& fillet, QARPathElement* path) {

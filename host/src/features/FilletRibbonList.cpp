@@ -26,7 +26,7 @@ std::string RibbonKey() { return QARKeySetVelmor::GetKeyFilletRibbonList().CastT
 
 using Cells = std::set<const QARCell*>;
 
-Cells CellsOf(QARBaseUnknown* designation) {
+Cells RibbonCellsOf(QARBaseUnknown* designation) {
   Cells cells;
   const QARIMfBRep_var brep(designation);
   QARListValQARBaseUnknown_var accesses;
@@ -41,8 +41,8 @@ Cells CellsOf(QARBaseUnknown* designation) {
 Cells CellsUnder(QARSpecObject& fillet, QARBaseUnknown* point) {
   QARSpecObject* spec = QARSpecObject::From(point);
   if (!spec) return {};
-  if (spec->IsSubTypeOf("PointOnEdge")) return CellsOf(spec->GetObject("Edge"));
-  if (spec->IsSubTypeOf("GSMPointOnCurve")) return CellsOf(spec->GetObject("Curve"));
+  if (spec->IsSubTypeOf("PointOnEdge")) return RibbonCellsOf(spec->GetObject("Edge"));
+  if (spec->IsSubTypeOf("GSMPointOnCurve")) return RibbonCellsOf(spec->GetObject("Curve"));
   const QARIBRepAccess_var under = GetBRepUnderPoint(QARISpecObject_var(&fillet), QARISpecObject_var(spec));
   return under && under->GetCell() ? Cells{under->GetCell()} : Cells{};
 }
@@ -98,7 +98,7 @@ void QARKeepFilletRibbons(QARSpecObject& fillet) {
   std::vector<bool> taken(points.size(), false);
   QARSpecObjectList ribbons;
   for (const auto& object : fillet.GetObjectList("Edges")) {
-    const Cells cells = CellsOf(object.get());
+    const Cells cells = RibbonCellsOf(object.get());
     QARSpecObjectList held;
     for (size_t i = 0; i < points.size(); ++i) {
       if (taken[i] || !Along(under[i], cells)) continue;
@@ -116,7 +116,7 @@ void QARKeepRibbonOfAddedPoint(QARSpecObject& fillet, QARBaseUnknown* point) {
   const QARSpecObjectList ribbons = fillet.GetObjectList(RibbonKey());
   for (size_t i = 0; i < ribbons.size(); ++i) {
     const QARSpecObjectList edges = QARSpecObject::From(ribbons[i].get())->GetObjectList("Edges");
-    if (edges.empty() || !Along(under, CellsOf(edges.front().get()))) continue;
+    if (edges.empty() || !Along(under, RibbonCellsOf(edges.front().get()))) continue;
     RemakeRibbon(fillet, i, [&](QARSpecObjectList& points) { points.emplace_back(point); });
     return;
   }

@@ -47,7 +47,7 @@ const QAREdge* FirstEdgeCell(const QARISpecObject_var& edge) {
   return access ? dynamic_cast<const QAREdge*>(access->GetCell()) : nullptr;
 }
 
-std::vector<const QARCell*> CellsOf(const QARISpecObject_var& element) {
+std::vector<const QARCell*> VertexCellsOf(const QARISpecObject_var& element) {
   std::vector<const QARCell*> cells;
   QARListValQARBaseUnknown_var accesses;
   if (QARIMfBRep_var brep = QARIMfBRep_var(element.get())) brep->GetBRepElements(accesses);
@@ -59,10 +59,10 @@ std::vector<const QARCell*> CellsOf(const QARISpecObject_var& element) {
 
 // Whether edge designates the cells of one of the fillet's objects.
 bool IsFilletEdge(QARIEdgeFillet* fillet, const QARISpecObject_var& edge) {
-  const std::vector<const QARCell*> cells = CellsOf(edge);
+  const std::vector<const QARCell*> cells = VertexCellsOf(edge);
   const QARListValQARISpecObject_var objects = fillet->GetEdges();
   for (int i = 1; i <= objects.Size(); ++i)
-    if (objects[i].get() == edge.get() || (!cells.empty() && CellsOf(objects[i]) == cells)) return true;
+    if (objects[i].get() == edge.get() || (!cells.empty() && VertexCellsOf(objects[i]) == cells)) return true;
   return false;
 }
 
@@ -70,7 +70,7 @@ bool IsFilletEdge(QARIEdgeFillet* fillet, const QARISpecObject_var& edge) {
 bool IsFilletCell(QARIEdgeFillet* fillet, const QARCell* cell) {
   const QARListValQARISpecObject_var objects = fillet->GetEdges();
   for (int i = 1; i <= objects.Size(); ++i)
-    for (const QARCell* designated : CellsOf(objects[i]))
+    for (const QARCell* designated : VertexCellsOf(objects[i]))
       if (designated == cell) return true;
   return false;
 }
@@ -79,7 +79,7 @@ bool IsFilletCell(QARIEdgeFillet* fillet, const QARCell* cell) {
 // only (none for a chain that closes on itself).
 std::vector<const QARVertex*> EndsOf(const QARISpecObject_var& edge) {
   std::vector<const QARVertex*> bounds;
-  for (const QARCell* cell : CellsOf(edge))
+  for (const QARCell* cell : VertexCellsOf(edge))
     if (const auto* along = dynamic_cast<const QAREdge*>(cell))
       for (const QARVertex* vertex : {along->GetStartVertex(), along->GetEndVertex()})
         if (vertex) bounds.push_back(vertex);

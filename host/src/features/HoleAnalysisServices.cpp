@@ -26,7 +26,7 @@ std::vector<HeldHole>& HeldHoles() {
   return holes;
 }
 
-const bool resetHooked = (QARAddSessionResetHook(&QARPrtHoleAnalysisControl::Reset), true);
+const bool holeAnalysisResetHooked = (QARAddSessionResetHook(&QARPrtHoleAnalysisControl::Reset), true);
 
 }  // namespace
 
@@ -114,13 +114,13 @@ QAR_IMPLEMENT_CLASS(QARPrtHoleAnalysisServices, QARIPrtHoleAnalysisServices, Typ
 
 namespace {
 
-struct ServicesRegistration {
-  ServicesRegistration() {
+struct HoleAnalysisRegistration {
+  HoleAnalysisRegistration() {
     QARFillDictionary::RegisterFunctionCreation("QAREPrtHoleAnalysisServices", []() -> QARBaseUnknown* {
       return componentRefused ? nullptr : new qar_hole_analysis::QARPrtHoleAnalysisServices;
     });
   }
-} const servicesRegistration;
+} const holeAnalysisRegistration;
 
 QARIQvoParm_var FreeLength(const char* name, double value) {
   QARQvoParm* made = QARCreateParameter(name, QARParmLength, value);

@@ -31,7 +31,7 @@ QARPrtMirrorPushKeepSpecNotification::QARPrtMirrorPushKeepSpecNotification(QARBa
 
 namespace qar_mirror_facades {
 
-const bool familiesDeclared = [] {
+const bool mirrorFamiliesDeclared = [] {
   QAREnsureFeatureFamilies();
   QARDeclareFeatureFamily(QARMirrorCopiesType, "SpecObject", "copies");
   return true;

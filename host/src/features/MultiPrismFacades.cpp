@@ -26,7 +26,7 @@ using qar_sketch_based::DispatchOn;
 using qar_sketch_based::FirstProfileElement;
 using qar_sketch_based::SpecOf;
 
-constexpr double kTolerance = 1e-9;
+constexpr double kMultiPrismTolerance = 1e-9;
 
 [[maybe_unused]] const bool multiPrismFamiliesDeclared = [] {
   QAREnsureFeatureFamilies();
@@ -197,7 +197,7 @@ class PrtMultiPrismFacade : public QARSpecFacade<QARIPrtMultiPrism> {
     QARMathVector normal;
     if (!sketchNormal(FirstProfileElement(&Spec()), normal)) return 1;
     const double norm = vector.Norm();
-    if (norm <= kTolerance || std::fabs(vector * normal) <= kTolerance * norm) return 0;
+    if (norm <= kMultiPrismTolerance || std::fabs(vector * normal) <= kMultiPrismTolerance * norm) return 0;
     reverse = CurrentVector() * vector < 0.0 ? 1 : 0;
     return 1;
   }

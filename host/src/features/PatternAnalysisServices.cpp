@@ -7,10 +7,10 @@
 
 namespace {
 
-int liveRecords = 0;
-bool componentRefused = false;
+int livePatternRecords = 0;
+bool patternComponentRefused = false;
 
-const bool resetHooked = (QARAddSessionResetHook([] { componentRefused = false; }), true);
+const bool patternAnalysisResetHooked = (QARAddSessionResetHook([] { patternComponentRefused = false; }), true);
 
 void CollectPatterns(QARSpecObject& object, QARListValQARISpecObject_var& patterns) {
   for (const QARHandle<QARSpecObject>& child : object.GetChildren()) {
@@ -46,7 +46,7 @@ int InstancesOf(QARIPrtPattern& pattern) {
   return count;
 }
 
-QARPrtPatternAnalysisRecord* RecordOf(const QARISpecObject_var& pattern) {
+QARPrtPatternAnalysisRecord* PatternRecordOf(const QARISpecObject_var& pattern) {
   auto* record = new QARPrtPatternAnalysisRecord;
   record->_Pattern = pattern;
   record->_Type = TypeOf(pattern);
@@ -82,7 +82,7 @@ class QARPrtPatternAnalysisServices : public QARIPrtPatternAnalysisServices {
   HRESULT ComputePatternRecords(const QARBaseUnknown_var& part, QARRawCollPV& records) override {
     QARListValQARISpecObject_var patterns;
     if (FAILED(GetPatterns(part, patterns))) return E_FAIL;
-    for (int i = 1; i <= patterns.Size(); ++i) records.Append(RecordOf(patterns[i]));
+    for (int i = 1; i <= patterns.Size(); ++i) records.Append(PatternRecordOf(patterns[i]));
     return S_OK;
   }
 
@@ -106,21 +106,21 @@ QAR_IMPLEMENT_CLASS(QARPrtPatternAnalysisServices, QARIPrtPatternAnalysisService
 
 namespace {
 
-struct ServicesRegistration {
-  ServicesRegistration() {
+struct PatternAnalysisRegistration {
+  PatternAnalysisRegistration() {
     QARFillDictionary::RegisterFunctionCreation("QAREPrtPatternAnalysisServices", []() -> QARBaseUnknown* {
-      return componentRefused ? nullptr : new qar_pattern_analysis::QARPrtPatternAnalysisServices;
+      return patternComponentRefused ? nullptr : new qar_pattern_analysis::QARPrtPatternAnalysisServices;
     });
   }
-} const servicesRegistration;
+} const patternAnalysisRegistration;
 
 }  // namespace
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtPatternAnalysisServices, QARBaseUnknown)
 
-QARPrtPatternAnalysisRecord::QARPrtPatternAnalysisRecord() { ++liveRecords; }
-QARPrtPatternAnalysisRecord::~QARPrtPatternAnalysisRecord() { --liveRecords; }
+QARPrtPatternAnalysisRecord::QARPrtPatternAnalysisRecord() { ++livePatternRecords; }
+QARPrtPatternAnalysisRecord::~QARPrtPatternAnalysisRecord() { --livePatternRecords; }
 
-int QARPrtPatternAnalysisRecord::GetLiveCount() { return liveRecords; }
+int QARPrtPatternAnalysisRecord::GetLiveCount() { return livePatternRecords; }
 
-void QARPrtPatternAnalysisControl::RefuseComponent(bool refuse) { componentRefused = refuse; }
+void QARPrtPatternAnalysisControl::RefuseComponent(bool refuse) { patternComponentRefused = refuse; }

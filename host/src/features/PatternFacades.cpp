@@ -36,7 +36,7 @@ QAR_IMPLEMENT_INTERFACE(OrvekRectPattern, QARBaseUnknown)
 
 namespace qar_pattern_facades {
 
-const bool familiesDeclared = [] {
+const bool patternFamiliesDeclared = [] {
   QARDeclareFeatureFamily(QARPatternType, "ShapeFeature", "pattern", {{"PreviewMode", 1}});
   QARDeclareFeatureFamily(QARRectPatternType, QARPatternType, "rectPattern",
                           {{"FirstOrientation", 1}, {"SecondOrientation", 1}});
@@ -96,7 +96,7 @@ std::map<std::string, double>& StoredValues() {
   static std::map<std::string, double> stored;
   return stored;
 }
-const bool storedValuesResetHooked = (QARAddSessionResetHook([] { StoredValues().clear(); }), true);
+const bool patternValuesResetHooked = (QARAddSessionResetHook([] { StoredValues().clear(); }), true);
 
 // What every view of a rectangular pattern reads.
 class RectPatternData {

@@ -27,7 +27,7 @@ const bool importFamilyDeclared = [] {
   return true;
 }();
 
-QARSpecObject* specOf(const QARISpecObject_var& object) {
+QARSpecObject* importedSpecOf(const QARISpecObject_var& object) {
   (void)importFamilyDeclared;
   return object ? QARSpecObject::From(object.get()) : nullptr;
 }
@@ -40,8 +40,8 @@ bool QARPrtTransformationRerouteServices::CheckImportFeatureTransformations(cons
 
 HRESULT QARPrtTransformationRerouteServices::RerouteImportFeatureTransformations(const QARISpecObject_var& part,
                                                                                  const QARISpecObject_var& feature) {
-  QARSpecObject* partSpec = specOf(part);
-  QARSpecObject* featureSpec = specOf(feature);
+  QARSpecObject* partSpec = importedSpecOf(part);
+  QARSpecObject* featureSpec = importedSpecOf(feature);
   const int moved = GetImportTransformationCount(feature);
   if (!partSpec || !featureSpec || moved < 1) return E_FAIL;
   partSpec->SetAttribute(kPartTransformations, partSpec->GetInteger(kPartTransformations) + moved);
@@ -50,13 +50,13 @@ HRESULT QARPrtTransformationRerouteServices::RerouteImportFeatureTransformations
 }
 
 int QARPrtTransformationRerouteServices::GetPartTransformationCount(const QARISpecObject_var& part) {
-  const QARSpecObject* spec = specOf(part);
+  const QARSpecObject* spec = importedSpecOf(part);
   return spec ? spec->GetInteger(kPartTransformations) : 0;
 }
 
 void QARPrtTransformationRerouteServices::MakeImportedFeature(const QARISpecObject_var& feature, int positioned,
                                                               int count) {
-  QARSpecObject* spec = specOf(feature);
+  QARSpecObject* spec = importedSpecOf(feature);
   if (!spec) return;
   // The feature comes as it was imported: as up to date as it was.
   const bool upToDate = spec->IsSelfUpToDate();
@@ -66,7 +66,7 @@ void QARPrtTransformationRerouteServices::MakeImportedFeature(const QARISpecObje
 }
 
 int QARPrtTransformationRerouteServices::GetImportTransformationCount(const QARISpecObject_var& feature) {
-  const QARSpecObject* spec = specOf(feature);
+  const QARSpecObject* spec = importedSpecOf(feature);
   return spec ? spec->GetInteger(kImportTransformations) : 0;
 }
 

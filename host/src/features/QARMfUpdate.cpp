@@ -64,7 +64,7 @@ void resetUpdateCounters() {
   ++possibleLosses();
   ++anyLosses();
 }
-const bool resetHooked = (QARAddSessionResetHook(resetUpdateCounters), true);
+const bool updateResetHooked = (QARAddSessionResetHook(resetUpdateCounters), true);
 
 // The build steps of the families, by late type; declared at load time, kept for the process.
 std::vector<std::pair<std::string, std::function<void(QARSpecObject&)>>>& buildSteps() {
@@ -243,7 +243,7 @@ bool update(QARSpecObject* object, bool asked, Walk& walk) {
 }  // namespace
 
 void QARMfRunUpdate(QARSpecObject* object) {
-  (void)resetHooked;
+  (void)updateResetHooked;
   if (!object) return;
   ++object->Host().updateCount;
   ++totalUpdates;

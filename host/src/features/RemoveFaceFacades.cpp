@@ -36,13 +36,13 @@ const bool limitedFaceDeclared = [] {
   return true;
 }();
 
-QARListValQARISpecObject_var specsOf(const QARSpecObjectList& list) {
+QARListValQARISpecObject_var removedSpecsOf(const QARSpecObjectList& list) {
   QARListValQARISpecObject_var specs;
   for (const auto& object : list) specs.Append(QARISpecObject_var(object.get()));
   return specs;
 }
 
-HRESULT addTo(QARSpecObject& spec, const char* key, const QARISpecObject_var& element) {
+HRESULT addFaceTo(QARSpecObject& spec, const char* key, const QARISpecObject_var& element) {
   QARSpecObjectList list = spec.GetObjectList(key);
   if (!element) return E_FAIL;
   for (const auto& held : list)
@@ -52,7 +52,7 @@ HRESULT addTo(QARSpecObject& spec, const char* key, const QARISpecObject_var& el
   return S_OK;
 }
 
-HRESULT removeFrom(QARSpecObject& spec, const char* key, const QARISpecObject_var& element) {
+HRESULT removeFaceFrom(QARSpecObject& spec, const char* key, const QARISpecObject_var& element) {
   QARSpecObjectList list = spec.GetObjectList(key);
   const size_t before = list.size();
   if (element) std::erase_if(list, [&element](const auto& held) { return SameElement(held.get(), element.get()); });
@@ -62,7 +62,7 @@ HRESULT removeFrom(QARSpecObject& spec, const char* key, const QARISpecObject_va
 }
 
 // The body of the support (or of the input, or of the feature itself).
-QARBody* bodyOf(QARSpecObject& feature) {
+QARBody* removalBodyOf(QARSpecObject& feature) {
   for (const char* key : {"Support", "ResultIN"})
     if (QARSpecObject* holder = QARSpecObject::From(feature.GetObject(key)))
       if (auto* body = dynamic_cast<QARBody*>(holder->GetObject("Body"))) return body;
@@ -127,8 +127,8 @@ QARISpecObject_var QARInsertRemoveFace(QARSpecObject& part, const QARListValQARI
   feature->SetAttribute("Context", context == 1 || context == 4 ? context : 0);
   if (support) feature->SetAttribute("Support", QARBaseUnknown_var(support->GetImpl()));
   if (input && input->GetObject("Body")) feature->SetAttribute("ResultIN", input);
-  for (int i = 1; i <= facesToRemove.Size(); ++i) addTo(*feature, kToRemove, facesToRemove[i]);
-  for (int i = 1; i <= facesToKeep.Size(); ++i) addTo(*feature, kToKeep, facesToKeep[i]);
+  for (int i = 1; i <= facesToRemove.Size(); ++i) addFaceTo(*feature, kToRemove, facesToRemove[i]);
+  for (int i = 1; i <= facesToKeep.Size(); ++i) addFaceTo(*feature, kToKeep, facesToKeep[i]);
   return QARISpecObject_var(feature);
 }
 
@@ -184,19 +184,19 @@ class QARRemoveFaceFacade : public QARSpecFacade<QARIRemoveFace> {
   }
 
   HRESULT GetFacesToRemove(QARListValQARISpecObject_var& faces) override {
-    faces = specsOf(Spec().GetObjectList(kToRemove));
+    faces = removedSpecsOf(Spec().GetObjectList(kToRemove));
     return S_OK;
   }
   HRESULT GetFacesToKeep(QARListValQARISpecObject_var& faces) override {
-    faces = specsOf(Spec().GetObjectList(kToKeep));
+    faces = removedSpecsOf(Spec().GetObjectList(kToKeep));
     return S_OK;
   }
-  HRESULT AddFaceToRemove(const QARISpecObject_var& element) override { return addTo(Spec(), kToRemove, element); }
+  HRESULT AddFaceToRemove(const QARISpecObject_var& element) override { return addFaceTo(Spec(), kToRemove, element); }
   HRESULT RemoveFaceToRemove(const QARISpecObject_var& element) override {
-    return removeFrom(Spec(), kToRemove, element);
+    return removeFaceFrom(Spec(), kToRemove, element);
   }
-  HRESULT AddFaceToKeep(const QARISpecObject_var& face) override { return addTo(Spec(), kToKeep, face); }
-  HRESULT RemoveFaceToKeep(const QARISpecObject_var& face) override { return removeFrom(Spec(), kToKeep, face); }
+  HRESULT AddFaceToKeep(const QARISpecObject_var& face) override { return addFaceTo(Spec(), kToKeep, face); }
+  HRESULT RemoveFaceToKeep(const QARISpecObject_var& face) override { return removeFaceFrom(Spec(), kToKeep, face); }
 
   int GetContext() override { return Spec().GetInteger("Context"); }
   HRESULT SetContext(int context) override {
@@ -259,7 +259,7 @@ class QARRemoveFaceFacade : public QARSpecFacade<QARIRemoveFace> {
 
   HRESULT GetPropagatedFaces(int kind, const QARListValQARISpecObject_var& faces, QARListPtrQARFace& reached) override {
     if (kind != QARRemoveFaceTangency && kind != QARRemoveFaceFillet) return E_INVALIDARG;
-    QARBody* body = bodyOf(Spec());
+    QARBody* body = removalBodyOf(Spec());
     if (!body) return E_FAIL;
     reached = QARListPtrQARFace();
     body->GetPropagation(cellsOf<QARFace>(faces), reached);

@@ -23,8 +23,8 @@ QAR_IMPLEMENT_INTERFACE(OrvekReplaceFace, QARBaseUnknown)
 
 namespace {
 
-constexpr const char* kSurface = "ReplacingSurface";
-constexpr const char* kObject = "ObjectToAlign";
+constexpr const char* kReplacingSurface = "ReplacingSurface";
+constexpr const char* kReplacedObject = "ObjectToAlign";
 constexpr const char* kResultSource = "_ResultSource";  // the input body the result was made from
 
 // The faces to remove, in order, each beside its first cell.
@@ -33,7 +33,7 @@ constexpr const char* kFaceCells = "FacesToRemoveCells";
 
 QARMfErrUpdate* CheckInputs(QARSpecObject& feature) {
   const char* missing = nullptr;
-  if (!feature.GetObject(kSurface))
+  if (!feature.GetObject(kReplacingSurface))
     missing = "The replace face has no replacing surface.";
   else if (CellIndexedFaces(feature, kFaces, kFaceCells).Count() == 0)
     missing = "The replace face has no face to remove.";
@@ -83,7 +83,7 @@ QARISpecObject_var QARInsertReplaceFace(QARSpecObject& part, const QARISpecObjec
   if (volume) feature->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
   if (input && input->GetObject("Body")) feature->SetAttribute("ResultIN", input);
   if (surfaceOrObject)
-    feature->SetAttribute(volume ? kObject : kSurface, QARBaseUnknown_var(surfaceOrObject->GetImpl()));
+    feature->SetAttribute(volume ? kReplacedObject : kReplacingSurface, QARBaseUnknown_var(surfaceOrObject->GetImpl()));
   feature->SetAttribute("SplittingSide", side);
   return QARISpecObject_var(feature);
 }
@@ -109,12 +109,12 @@ class QARPrtAlignFacade : public QARSpecFacade<QARIPrtAlign> {
   }
   HRESULT SetReplacingSurface(const QARISpecObject_var& surface) override {
     if (surface)
-      Spec().SetAttribute(kSurface, QARBaseUnknown_var(surface->GetImpl()));
+      Spec().SetAttribute(kReplacingSurface, QARBaseUnknown_var(surface->GetImpl()));
     else
-      Spec().RemoveAttribute(kSurface);
+      Spec().RemoveAttribute(kReplacingSurface);
     return S_OK;
   }
-  QARISpecObject_var GetReplacingSurface() override { return QARISpecObject_var(Spec().GetObject(kSurface)); }
+  QARISpecObject_var GetReplacingSurface() override { return QARISpecObject_var(Spec().GetObject(kReplacingSurface)); }
   HRESULT SetSplittingSide(int side) override {
     Spec().SetAttribute("SplittingSide", side);
     return S_OK;
@@ -144,12 +144,12 @@ class QARPrtAlignFacade : public QARSpecFacade<QARIPrtAlign> {
   }
   HRESULT SetObjectToAlign(const QARISpecObject_var& object) override {
     if (object)
-      Spec().SetAttribute(kObject, QARBaseUnknown_var(object->GetImpl()));
+      Spec().SetAttribute(kReplacedObject, QARBaseUnknown_var(object->GetImpl()));
     else
-      Spec().RemoveAttribute(kObject);
+      Spec().RemoveAttribute(kReplacedObject);
     return S_OK;
   }
-  QARISpecObject_var GetObjectToAlign() override { return QARISpecObject_var(Spec().GetObject(kObject)); }
+  QARISpecObject_var GetObjectToAlign() override { return QARISpecObject_var(Spec().GetObject(kReplacedObject)); }
 };
 QAR_IMPLEMENT_CLASS(QARPrtAlignFacade, QARIPrtAlign, TypeOfClass_CodeExtension, "Align", "QARHost")
 const QARFacadeRegistration<QARPrtAlignFacade, QARIPrtAlign> alignRegistration;

@@ -16,13 +16,13 @@ std::vector<QARCell*> CellsOf(const QARISpecObject_var& element) {
 
 namespace {
 
-QARSpecObject* specOf(QARBaseUnknown* object) { return object ? QARSpecObject::From(object) : nullptr; }
+QARSpecObject* elementSpecOf(QARBaseUnknown* object) { return object ? QARSpecObject::From(object) : nullptr; }
 
 }  // namespace
 
 bool SameElement(QARBaseUnknown* a, QARBaseUnknown* b) {
-  QARSpecObject* first = specOf(a);
-  QARSpecObject* second = specOf(b);
+  QARSpecObject* first = elementSpecOf(a);
+  QARSpecObject* second = elementSpecOf(b);
   if (!first || !second) return false;
   if (first == second) return true;
   const std::vector<QARCell*> cells = CellsOf(QARISpecObject_var(first));

@@ -21,15 +21,15 @@ QAR_IMPLEMENT_INTERFACE(OrvekSewing, QARBaseUnknown)
 
 namespace {
 
-constexpr const char* kSurface = "Surface";
+constexpr const char* kSewnSurface = "Surface";
 constexpr const char* kSurfaceSupport = "SurfaceSupport";
-constexpr const char* kFaces = "FacesToRemove";
-constexpr const char* kFaceCells = "FacesToRemoveCells";  // beside them, their first cells
+constexpr const char* kSewnFaces = "FacesToRemove";
+constexpr const char* kSewnFaceCells = "FacesToRemoveCells";  // beside them, their first cells
 constexpr const char* kDeviation = "Deviation";
 
 // A surface without a face (a wire, say) cannot be sewn: its edges are the faulty geometry.
 QARMfErrUpdate* CheckSewing(QARSpecObject& sewing) {
-  const QARISpecObject_var surface(sewing.GetObject(kSurface));
+  const QARISpecObject_var surface(sewing.GetObject(kSewnSurface));
   const char* diagnostic = nullptr;
   std::vector<const QARBody*> faulty;
   const QARBody_var surfaceBody = QARSurfaceBodyOf(surface);
@@ -87,7 +87,7 @@ QARISpecObject_var QARInsertSewSurface(QARSpecObject& part, const QARISpecObject
     if (kind == QARSewingOnSurface && support)
       sewing->SetAttribute(kSurfaceSupport, QARBaseUnknown_var(support->GetImpl()));
   }
-  if (surface) sewing->SetAttribute(kSurface, QARBaseUnknown_var(surface->GetImpl()));
+  if (surface) sewing->SetAttribute(kSewnSurface, QARBaseUnknown_var(surface->GetImpl()));
   sewing->SetAttribute("SewingSide", 0);
   sewing->SetAttribute("DeviationMode", static_cast<int>(QARSewingDeviationAuto));
   sewing->SetAttribute(QARMfAlgoConfigServices::CreationLevelAttribute(ModifSewing1), QARModifSewing1CurrentLevel);
@@ -104,8 +104,8 @@ namespace qar_facades {
 class QARSewingFacade : public QARSpecFacade<QARISewing> {
   QAR_DECLARE_CLASS(QARSewingFacade)
  public:
-  HRESULT SetSurface(const QARISpecObject_var& surface) override { return SetObject(kSurface, surface); }
-  QARISpecObject_var GetSurface() override { return QARISpecObject_var(Spec().GetObject(kSurface)); }
+  HRESULT SetSurface(const QARISpecObject_var& surface) override { return SetObject(kSewnSurface, surface); }
+  QARISpecObject_var GetSurface() override { return QARISpecObject_var(Spec().GetObject(kSewnSurface)); }
   HRESULT SetSewingSide(int side) override { return SetInteger("SewingSide", side); }
   int GetSewingSide() override { return Spec().GetInteger("SewingSide"); }
   HRESULT SetIntersectionMode(int mode) override { return SetInteger("IntersectionMode", mode != 0 ? 1 : 0); }
@@ -155,26 +155,26 @@ class QARPrtSewingFacade : public QARSpecFacade<QARIPrtSewing> {
   QAR_DECLARE_CLASS(QARPrtSewingFacade)
  public:
   HRESULT AddFaceToRemove(const QARISpecObject_var& face) override {
-    return face && CellIndexedFaces(Spec(), kFaces, kFaceCells).Append(face.get()) ? S_OK : E_FAIL;
+    return face && CellIndexedFaces(Spec(), kSewnFaces, kSewnFaceCells).Append(face.get()) ? S_OK : E_FAIL;
   }
   HRESULT RemoveFaceToRemove(const QARISpecObject_var& face) override {
-    return face && CellIndexedFaces(Spec(), kFaces, kFaceCells).Remove(face.get()) ? S_OK : E_FAIL;
+    return face && CellIndexedFaces(Spec(), kSewnFaces, kSewnFaceCells).Remove(face.get()) ? S_OK : E_FAIL;
   }
   HRESULT GetFacesToRemove(QARListValQARISpecObject_var& faces) override {
     faces = QARListValQARISpecObject_var();
-    for (const auto& held : CellIndexedFaces(Spec(), kFaces, kFaceCells).Faces())
+    for (const auto& held : CellIndexedFaces(Spec(), kSewnFaces, kSewnFaceCells).Faces())
       faces.Append(QARISpecObject_var(held.get()));
     return S_OK;
   }
-  int GetFacesToRemoveCount() override { return CellIndexedFaces(Spec(), kFaces, kFaceCells).Count(); }
+  int GetFacesToRemoveCount() override { return CellIndexedFaces(Spec(), kSewnFaces, kSewnFaceCells).Count(); }
   QARISpecObject_var GetFaceToRemove(int position) override {
-    return QARISpecObject_var(CellIndexedFaces(Spec(), kFaces, kFaceCells).At(position));
+    return QARISpecObject_var(CellIndexedFaces(Spec(), kSewnFaces, kSewnFaceCells).At(position));
   }
   QARISpecObject_var FindFaceToRemove(QARPathElement* path) override {
     auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
     const QARIBRepAccess_var brep(access.get());
     return QARISpecObject_var(
-        CellIndexedFaces(Spec(), kFaces, kFaceCells).FindByCell(brep ? brep->GetCell() : nullptr));
+        CellIndexedFaces(Spec(), kSewnFaces, kSewnFaceCells).FindByCell(brep ? brep->GetCell() : nullptr));
   }
   int GetSewingType() override { return Spec().GetInteger("SewingType"); }
 };

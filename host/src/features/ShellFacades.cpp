@@ -38,7 +38,7 @@ const bool shellFamiliesDeclared = [] {
 
 constexpr const char* kOtherFaces = "OtherThicknessFaces";
 
-bool holds(const QARSpecObjectList& list, QARBaseUnknown* object) {
+bool holdsShellFace(const QARSpecObjectList& list, QARBaseUnknown* object) {
   return std::any_of(list.begin(), list.end(), [object](const auto& held) { return SameElement(held.get(), object); });
 }
 
@@ -56,9 +56,9 @@ QARISpecObject_var firstOf(const QARSpecObject& spec, const char* key) {
 
 QARBaseUnknown_var held(const QARISpecObject_var& face) { return QARBaseUnknown_var(face->GetImpl()); }
 
-HRESULT addTo(QARSpecObject& spec, const char* key, const QARISpecObject_var& face) {
+HRESULT addShellFaceTo(QARSpecObject& spec, const char* key, const QARISpecObject_var& face) {
   QARSpecObjectList list = spec.GetObjectList(key);
-  if (!face || holds(list, face.get())) return E_FAIL;
+  if (!face || holdsShellFace(list, face.get())) return E_FAIL;
   list.push_back(held(face));
   spec.SetAttribute(key, list);
   return S_OK;
@@ -73,19 +73,21 @@ HRESULT withdrawFrom(QARSpecObject& spec, const char* key, const QARISpecObject_
   return S_OK;
 }
 
-QARIQvoParm_var parameterOf(const QARSpecObject& spec, const char* key) { return QARIQvoParm_var(spec.GetObject(key)); }
+QARIQvoParm_var thicknessParameterOf(const QARSpecObject& spec, const char* key) {
+  return QARIQvoParm_var(spec.GetObject(key));
+}
 
-void addParameter(QARSpecObject& owner, const char* key, double value) {
+void addThicknessParameter(QARSpecObject& owner, const char* key, double value) {
   owner.SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key, QARParmLength, value)));
 }
 
-double valueOf(const QARSpecObject& spec, const char* key) {
-  const QARIQvoParm_var parameter = parameterOf(spec, key);
+double thicknessValueOf(const QARSpecObject& spec, const char* key) {
+  const QARIQvoParm_var parameter = thicknessParameterOf(spec, key);
   return parameter ? parameter->GetRealValue() : 0.0;
 }
 
 HRESULT valuate(const QARSpecObject& spec, const char* key, double value) {
-  const QARIQvoParm_var parameter = parameterOf(spec, key);
+  const QARIQvoParm_var parameter = thicknessParameterOf(spec, key);
   return parameter ? parameter->Valuate(value) : E_FAIL;
 }
 
@@ -116,7 +118,7 @@ HRESULT addEntry(QARSpecObject& feature, const QARISpecObject_var& face,
   QARSpecObject_var entry = QARSpecObject_var::Adopt(QARSpecObject::Create("FaceThickness", name.c_str()));
   feature.InsertChild(entry.get());
   entry->SetAttribute("Face", held(face));
-  for (const auto& [key, value] : thicknesses) addParameter(*entry, key, value);
+  for (const auto& [key, value] : thicknesses) addThicknessParameter(*entry, key, value);
   QARSpecObjectList entries = feature.GetObjectList(kOtherFaces);
   entries.push_back(QARBaseUnknown_var(entry.get()));
   feature.SetAttribute(kOtherFaces, entries);
@@ -186,7 +188,7 @@ void ignoreFaces(QARSpecObject& feature) {
       ++it;
       continue;
     }
-    addTo(feature, ignoredKey(it->kind), it->face);
+    addShellFaceTo(feature, ignoredKey(it->kind), it->face);
     it = pending.erase(it);
   }
 }
@@ -210,7 +212,7 @@ QARSpecObject* insert(QARSpecObject& part, const char* lateType, const QARISpecO
   } else if (input && input->GetObject("Body")) {
     feature->SetAttribute("ResultIN", input);
   }
-  addParameter(*feature, "MaximumDeviation", 0.1);
+  addThicknessParameter(*feature, "MaximumDeviation", 0.1);
   return feature;
 }
 
@@ -220,9 +222,9 @@ QARISpecObject_var QARInsertShell(QARSpecObject& part, const QARISpecObject_var&
                                   const QARListValQARISpecObject_var& faces, double inside, double outside) {
   QARSpecObject* shell = insert(part, "Shell", volume, volumeContext);
   if (!shell) return QARISpecObject_var();
-  addParameter(*shell, "InsideThickness", inside);
-  addParameter(*shell, "OutsideThickness", outside);
-  for (int i = 1; i <= faces.Size(); ++i) addTo(*shell, "FacesToRemove", faces[i]);
+  addThicknessParameter(*shell, "InsideThickness", inside);
+  addThicknessParameter(*shell, "OutsideThickness", outside);
+  for (int i = 1; i <= faces.Size(); ++i) addShellFaceTo(*shell, "FacesToRemove", faces[i]);
   return QARISpecObject_var(shell);
 }
 
@@ -230,8 +232,8 @@ QARISpecObject_var QARInsertThickness(QARSpecObject& part, const QARISpecObject_
                                       const QARListValQARISpecObject_var& faces, double thickness) {
   QARSpecObject* thick = insert(part, "Thickness", volume, volumeContext);
   if (!thick) return QARISpecObject_var();
-  addParameter(*thick, "Thickness", thickness);
-  for (int i = 1; i <= faces.Size(); ++i) addTo(*thick, "FacesToThicken", faces[i]);
+  addThicknessParameter(*thick, "Thickness", thickness);
+  for (int i = 1; i <= faces.Size(); ++i) addShellFaceTo(*thick, "FacesToThicken", faces[i]);
   return QARISpecObject_var(thick);
 }
 
@@ -251,7 +253,9 @@ class QARShellFacade : public QARSpecFacade<QARIShell> {
   int GetFacesToRemoveCount() override { return static_cast<int>(Spec().GetObjectList("FacesToRemove").size()); }
   QARListValQARISpecObject_var GetOtherThicknessFaces() override { return facesOf(Spec()); }
   int GetOtherThicknessFacesCount() override { return static_cast<int>(Spec().GetObjectList(kOtherFaces).size()); }
-  HRESULT AddFaceToRemove(const QARISpecObject_var& face) override { return addTo(Spec(), "FacesToRemove", face); }
+  HRESULT AddFaceToRemove(const QARISpecObject_var& face) override {
+    return addShellFaceTo(Spec(), "FacesToRemove", face);
+  }
   HRESULT WithdrawFaceToRemove(const QARISpecObject_var& face) override {
     return withdrawFrom(Spec(), "FacesToRemove", face);
   }
@@ -271,13 +275,13 @@ class QARShellFacade : public QARSpecFacade<QARIShell> {
     const QARSpecObject* owner = index == 0 ? &Spec() : entryAt(Spec(), index);
     if (!owner) return E_FAIL;
     face = index == 0 ? firstOf(Spec(), "FacesToRemove") : QARISpecObject_var(owner->GetObject("Face"));
-    inside = parameterOf(*owner, "InsideThickness");
-    outside = parameterOf(*owner, "OutsideThickness");
+    inside = thicknessParameterOf(*owner, "InsideThickness");
+    outside = thicknessParameterOf(*owner, "OutsideThickness");
     return S_OK;
   }
-  double GetDefaultInsideThickness() override { return valueOf(Spec(), "InsideThickness"); }
+  double GetDefaultInsideThickness() override { return thicknessValueOf(Spec(), "InsideThickness"); }
   HRESULT SetDefaultInsideThickness(double value) override { return valuate(Spec(), "InsideThickness", value); }
-  double GetDefaultOutsideThickness() override { return valueOf(Spec(), "OutsideThickness"); }
+  double GetDefaultOutsideThickness() override { return thicknessValueOf(Spec(), "OutsideThickness"); }
   HRESULT SetDefaultOutsideThickness(double value) override { return valuate(Spec(), "OutsideThickness", value); }
   int SuitsTheSolid(QARPathElement* path) override { return liesOnSolid(Spec(), path); }
   HRESULT IsOnSupport(QARPathElement* path) override { return liesOnSupport(Spec(), path); }
@@ -287,8 +291,8 @@ class QARShellFacade : public QARSpecFacade<QARIShell> {
   }
   int GetConstantThickness() override { return Spec().GetInteger("ConstantThickness"); }
   HRESULT SetConstantThickness(int on) override { return qar_facade::Int::Set(Spec(), "ConstantThickness", on); }
-  double GetMaximumDeviation() override { return valueOf(Spec(), "MaximumDeviation"); }
-  QARIQvoParm_var GetMaximumDeviationParameter() override { return parameterOf(Spec(), "MaximumDeviation"); }
+  double GetMaximumDeviation() override { return thicknessValueOf(Spec(), "MaximumDeviation"); }
+  QARIQvoParm_var GetMaximumDeviationParameter() override { return thicknessParameterOf(Spec(), "MaximumDeviation"); }
   HRESULT SetMaximumDeviation(double value) override { return valuate(Spec(), "MaximumDeviation", value); }
   int GetRegularization() override { return Spec().GetInteger("Regularization"); }
   HRESULT SetRegularization(int mode) override { return qar_facade::Int::Set(Spec(), "Regularization", mode); }
@@ -315,7 +319,9 @@ class QARThickFacade : public QARSpecFacade<QARIThick> {
   int GetFacesToThickenCount() override { return static_cast<int>(Spec().GetObjectList("FacesToThicken").size()); }
   QARListValQARISpecObject_var GetOtherThicknessFaces() override { return facesOf(Spec()); }
   int GetOtherThicknessFacesCount() override { return static_cast<int>(Spec().GetObjectList(kOtherFaces).size()); }
-  HRESULT AddFaceToThicken(const QARISpecObject_var& face) override { return addTo(Spec(), "FacesToThicken", face); }
+  HRESULT AddFaceToThicken(const QARISpecObject_var& face) override {
+    return addShellFaceTo(Spec(), "FacesToThicken", face);
+  }
   HRESULT WithdrawFaceToThicken(const QARISpecObject_var& face) override {
     return withdrawFrom(Spec(), "FacesToThicken", face);
   }
@@ -333,7 +339,7 @@ class QARThickFacade : public QARSpecFacade<QARIThick> {
     const QARSpecObject* owner = index == 0 ? &Spec() : entryAt(Spec(), index);
     if (!owner) return E_FAIL;
     face = index == 0 ? firstOf(Spec(), "FacesToThicken") : QARISpecObject_var(owner->GetObject("Face"));
-    thickness = parameterOf(*owner, "Thickness");
+    thickness = thicknessParameterOf(*owner, "Thickness");
     return S_OK;
   }
   int AcceptsOnBody(QARPathElement* path) override { return liesOnSolid(Spec(), path); }
@@ -343,14 +349,14 @@ class QARThickFacade : public QARSpecFacade<QARIThick> {
   HRESULT RemoveIgnoredFace(const QARISpecObject_var& face) override {
     return withdrawFrom(Spec(), ignoredKey(1), face);
   }
-  double GetDefaultThickness() override { return valueOf(Spec(), "Thickness"); }
+  double GetDefaultThickness() override { return thicknessValueOf(Spec(), "Thickness"); }
   HRESULT SetDefaultThickness(double value) override { return valuate(Spec(), "Thickness", value); }
   int GetSmoothingMode() override { return Spec().GetInteger("SmoothingMode"); }
   HRESULT SetSmoothingMode(int mode) override {
     return mode < 0 || mode > 2 ? E_INVALIDARG : qar_facade::Int::Set(Spec(), "SmoothingMode", mode);
   }
-  double GetMaximumDeviation() override { return valueOf(Spec(), "MaximumDeviation"); }
-  QARIQvoParm_var GetMaximumDeviationParameter() override { return parameterOf(Spec(), "MaximumDeviation"); }
+  double GetMaximumDeviation() override { return thicknessValueOf(Spec(), "MaximumDeviation"); }
+  QARIQvoParm_var GetMaximumDeviationParameter() override { return thicknessParameterOf(Spec(), "MaximumDeviation"); }
   HRESULT SetMaximumDeviation(double value) override { return valuate(Spec(), "MaximumDeviation", value); }
   int GetRegularization() override { return Spec().GetInteger("Regularization"); }
   HRESULT SetRegularization(int mode) override { return qar_facade::Int::Set(Spec(), "Regularization", mode); }
@@ -448,7 +454,7 @@ HRESULT read(QARISpecObject* feature, const char* name, double& value) {
   return S_OK;
 }
 
-HRESULT write(QARISpecObject* feature, const char* name, double value) {
+HRESULT writeStandard(QARISpecObject* feature, const char* name, double value) {
   const std::string kind = kindOf(feature);
   if (kind.empty()) return E_FAIL;
   standards().values[keyOf(kind, name)] = value;
@@ -473,12 +479,12 @@ HRESULT QAR3DModelingStandardServices::GetStdDefaultIntegerValue(QARISpecObject*
 
 HRESULT QAR3DModelingStandardServices::SetStdDefaultDoubleValue(QARISpecObject* feature, const char* name, double value,
                                                                 int, int) {
-  return write(feature, name, value);
+  return writeStandard(feature, name, value);
 }
 
 HRESULT QAR3DModelingStandardServices::SetStdDefaultIntegerValue(QARISpecObject* feature, const char* name, int value,
                                                                  int, int) {
-  return write(feature, name, value);
+  return writeStandard(feature, name, value);
 }
 
 void QAR3DModelingStandardServices::SetStandard(const char* featureKind, const char* name, double value) {

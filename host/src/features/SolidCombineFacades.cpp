@@ -20,7 +20,7 @@ namespace {
 using qar_sketch_based::DispatchOn;
 using qar_sketch_based::SpecOf;
 
-constexpr double kTolerance = 1e-9;
+constexpr double kCombineTolerance = 1e-9;
 
 [[maybe_unused]] const bool solidCombineFamilyDeclared = [] {
   QAREnsureFeatureFamilies();
@@ -190,10 +190,10 @@ class PrtSolidCombineFacade : public QARSpecFacade<QARIPrtSolidCombine>, Compone
       return 1;
     }
     const double norm = vector.Norm();
-    if (norm <= kTolerance) return 1;
+    if (norm <= kCombineTolerance) return 1;
     QARMathVector normal;
     if (!normalOf(ProfileElement(Spec(), component), normal)) return 0;
-    return std::fabs(vector * normal) <= kTolerance * norm ? 1 : 0;
+    return std::fabs(vector * normal) <= kCombineTolerance * norm ? 1 : 0;
   }
   int CheckPreview() override {
     for (int component : {1, 2})

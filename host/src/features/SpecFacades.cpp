@@ -207,7 +207,7 @@ const bool parameterChildrenDeclared = [] {
 }();
 
 // The child of father that holds parameter, or null.
-QARSpecObject* holderOf(QARSpecObject& father, QARBaseUnknown* parameter) {
+QARSpecObject* specHolderOf(QARSpecObject& father, QARBaseUnknown* parameter) {
   for (const auto& child : father.GetChildren())
     if (child->IsSubTypeOf(kParameterChild) && child->GetObject(kHeldParameter) == parameter) return child.get();
   return nullptr;
@@ -240,7 +240,7 @@ class QARDescendantsFacade : public QARSpecFacade<QARIDescendants> {
     if (spec) return Spec().InsertChild(spec, position);
     auto* parameter = dynamic_cast<QARQvoParm*>(child);
     if (!parameter) return E_INVALIDARG;
-    if (holderOf(Spec(), parameter)) return S_OK;
+    if (specHolderOf(Spec(), parameter)) return S_OK;
     (void)parameterChildrenDeclared;
     auto holder = QARSpecObject_var::Adopt(QARSpecObject::Create(kParameterChild, parameter->GetName().str().c_str()));
     holder->SetAttribute(kHeldParameter, QARBaseUnknown_var(parameter));
@@ -248,7 +248,7 @@ class QARDescendantsFacade : public QARSpecFacade<QARIDescendants> {
   }
   HRESULT RemoveChild(QARBaseUnknown* child) override {
     QARSpecObject* spec = QARSpecObject::From(child);
-    if (!spec) spec = child ? holderOf(Spec(), child) : nullptr;
+    if (!spec) spec = child ? specHolderOf(Spec(), child) : nullptr;
     return spec ? Spec().RemoveChild(spec) : E_INVALIDARG;
   }
   void GetDirectChildren(const char* interfaceOrType, QARListValQARISpecObject_var& children) override {

@@ -45,14 +45,14 @@ using qar_sketch_based::DispatchOn;
 using qar_sketch_based::SpecOf;
 
 // The wire a sketch draws, or null.
-QARBody* wireOf(QARSpecObject* element) {
+QARBody* sweptWireOf(QARSpecObject* element) {
   return element && QARISketch_var(element) ? dynamic_cast<QARBody*>(element->GetObject("Body")) : nullptr;
 }
 
 // The code a test injected under key, else what the sketch's own wire gives.
 int sketchValidity(QARSpecObject& sketch, const char* key, bool closedRequired) {
   if (sketch.HasAttribute(key)) return sketch.GetInteger(key);
-  QARBody* wire = wireOf(&sketch);
+  QARBody* wire = sweptWireOf(&sketch);
   if (sketch.GetInteger("Inactive") != 0) return PrtProfileInvalid;
   if (!wire || wire->GetEdges().empty()) return PrtProfileEmpty;
   return closedRequired && !wire->IsAClosedWire() ? PrtProfileOpen : PrtProfileValid;
@@ -180,7 +180,7 @@ class PrtSweepFacade : public QARSpecFacade<QARIPrtSweep> {
   HRESULT ReverseAnchorDir() override { return Flip("AnchorDirReversed"); }
   HRESULT ComputePathFrame(QARMathPoint& origin, QARMathVector& normal, QARMathVector& anchor) override {
     QARISweep_var sweep(&Spec());
-    QARBody* wire = wireOf(SpecOf(sweep ? sweep->GetCenterCurveElement() : QARISpecObject_var()));
+    QARBody* wire = sweptWireOf(SpecOf(sweep ? sweep->GetCenterCurveElement() : QARISpecObject_var()));
     QAREdge* first = wire && !wire->GetEdges().empty() ? wire->GetEdges().front().get() : nullptr;
     if (!first || !first->GetStartVertex() || !first->GetEndVertex()) return E_FAIL;
     origin = first->GetStartVertex()->GetPoint();

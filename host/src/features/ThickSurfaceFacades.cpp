@@ -37,23 +37,25 @@ const bool thickSurfaceCheckDeclared = [] {
   return true;
 }();
 
-void addParameter(QARSpecObject& owner, const char* key, double value) {
+void addOffsetParameter(QARSpecObject& owner, const char* key, double value) {
   owner.SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key, QARParmLength, value)));
 }
 
-QARIQvoParm_var parameterOf(const QARSpecObject& spec, const char* key) { return QARIQvoParm_var(spec.GetObject(key)); }
+QARIQvoParm_var offsetParameterOf(const QARSpecObject& spec, const char* key) {
+  return QARIQvoParm_var(spec.GetObject(key));
+}
 
-double valueOf(const QARSpecObject& spec, const char* key) {
-  const QARIQvoParm_var parameter = parameterOf(spec, key);
+double offsetValueOf(const QARSpecObject& spec, const char* key) {
+  const QARIQvoParm_var parameter = offsetParameterOf(spec, key);
   return parameter ? parameter->GetRealValue() : 0.0;
 }
 
-HRESULT valuate(const QARSpecObject& spec, const char* key, double value) {
-  const QARIQvoParm_var parameter = parameterOf(spec, key);
+HRESULT valuateOffset(const QARSpecObject& spec, const char* key, double value) {
+  const QARIQvoParm_var parameter = offsetParameterOf(spec, key);
   return parameter ? parameter->Valuate(value) : E_FAIL;
 }
 
-QARSpecObject* entryOf(const QARSpecObject& feature, QARBaseUnknown* face) {
+QARSpecObject* offsetEntryOf(const QARSpecObject& feature, QARBaseUnknown* face) {
   for (const auto& entry : feature.GetObjectList(kSubElements)) {
     QARSpecObject* spec = QARSpecObject::From(entry.get());
     if (spec && SameElement(spec->GetObject("Face"), face)) return spec;
@@ -61,7 +63,7 @@ QARSpecObject* entryOf(const QARSpecObject& feature, QARBaseUnknown* face) {
   return nullptr;
 }
 
-QARSpecObject* entryAt(const QARSpecObject& feature, int index) {
+QARSpecObject* offsetEntryAt(const QARSpecObject& feature, int index) {
   const QARSpecObjectList entries = feature.GetObjectList(kSubElements);
   if (index < 1 || index > static_cast<int>(entries.size())) return nullptr;
   return QARSpecObject::From(entries[index - 1].get());
@@ -91,9 +93,9 @@ QARISpecObject_var QARInsertThickSurface(QARSpecObject& part, const QARISpecObje
     feature->SetAttribute("ResultIN", input);
   }
   if (object) feature->SetAttribute(kObject, QARBaseUnknown_var(object->GetImpl()));
-  addParameter(*feature, "FirstOffset", first);
-  addParameter(*feature, "SecondOffset", second);
-  addParameter(*feature, "MaximumDeviation", 0.0);
+  addOffsetParameter(*feature, "FirstOffset", first);
+  addOffsetParameter(*feature, "SecondOffset", second);
+  addOffsetParameter(*feature, "MaximumDeviation", 0.0);
   for (const char* option : {"SideSwapped", "SmoothingMode", "ConstantThickness", "Regularization"})
     feature->SetAttribute(option, 0);
   return QARISpecObject_var(feature);
@@ -113,12 +115,12 @@ class QAROffsetFacade : public QARSpecFacade<QARIOffset> {
     Spec().SetAttribute(kObject, QARBaseUnknown_var(object->GetImpl()));
     return S_OK;
   }
-  double GetFirstOffset() override { return valueOf(Spec(), "FirstOffset"); }
-  double GetSecondOffset() override { return valueOf(Spec(), "SecondOffset"); }
-  HRESULT SetFirstOffset(double value) override { return valuate(Spec(), "FirstOffset", value); }
-  HRESULT SetSecondOffset(double value) override { return valuate(Spec(), "SecondOffset", value); }
-  QARIQvoParm_var GetFirstOffsetParm() override { return parameterOf(Spec(), "FirstOffset"); }
-  QARIQvoParm_var GetSecondOffsetParm() override { return parameterOf(Spec(), "SecondOffset"); }
+  double GetFirstOffset() override { return offsetValueOf(Spec(), "FirstOffset"); }
+  double GetSecondOffset() override { return offsetValueOf(Spec(), "SecondOffset"); }
+  HRESULT SetFirstOffset(double value) override { return valuateOffset(Spec(), "FirstOffset", value); }
+  HRESULT SetSecondOffset(double value) override { return valuateOffset(Spec(), "SecondOffset", value); }
+  QARIQvoParm_var GetFirstOffsetParm() override { return offsetParameterOf(Spec(), "FirstOffset"); }
+  QARIQvoParm_var GetSecondOffsetParm() override { return offsetParameterOf(Spec(), "SecondOffset"); }
   int IsSideSwapped() override { return Spec().GetInteger("SideSwapped"); }
   HRESULT SwapSide() override { return qar_facade::Int::Set(Spec(), "SideSwapped", IsSideSwapped() ? 0 : 1); }
   int GetSmoothingMode() override { return Spec().GetInteger("SmoothingMode"); }
@@ -127,9 +129,9 @@ class QAROffsetFacade : public QARSpecFacade<QARIOffset> {
   }
   int GetConstantThickness() override { return Spec().GetInteger("ConstantThickness"); }
   HRESULT SetConstantThickness(int on) override { return qar_facade::Int::Set(Spec(), "ConstantThickness", on); }
-  double GetMaxDeviation() override { return valueOf(Spec(), "MaximumDeviation"); }
-  HRESULT SetMaxDeviation(double value) override { return valuate(Spec(), "MaximumDeviation", value); }
-  QARIQvoParm_var GetMaxDeviationParm() override { return parameterOf(Spec(), "MaximumDeviation"); }
+  double GetMaxDeviation() override { return offsetValueOf(Spec(), "MaximumDeviation"); }
+  HRESULT SetMaxDeviation(double value) override { return valuateOffset(Spec(), "MaximumDeviation", value); }
+  QARIQvoParm_var GetMaxDeviationParm() override { return offsetParameterOf(Spec(), "MaximumDeviation"); }
   int GetRegularization() override { return Spec().GetInteger("Regularization"); }
   HRESULT SetRegularization(int mode) override { return qar_facade::Int::Set(Spec(), "Regularization", mode); }
   int GetTangencyContinuity() override { return Spec().GetInteger("TangencyContinuity"); }
@@ -147,11 +149,11 @@ class QARPrtOffsetFacade : public QARSpecFacade<QARIPrtOffset> {
   }
   int GetSubElementCount() override { return static_cast<int>(Spec().GetObjectList(kSubElements).size()); }
   HRESULT GetSubElement(int index, QARISpecObject_var& face, QARIQvoParm_var& first, QARIQvoParm_var& second) override {
-    const QARSpecObject* entry = entryAt(Spec(), index);
+    const QARSpecObject* entry = offsetEntryAt(Spec(), index);
     if (!entry) return E_FAIL;
     face = QARISpecObject_var(entry->GetObject("Face"));
-    first = parameterOf(*entry, "FirstOffset");
-    second = parameterOf(*entry, "SecondOffset");
+    first = offsetParameterOf(*entry, "FirstOffset");
+    second = offsetParameterOf(*entry, "SecondOffset");
     return S_OK;
   }
   QARListValQARISpecObject_var* GetSubElementFaces() override {
@@ -163,22 +165,22 @@ class QARPrtOffsetFacade : public QARSpecFacade<QARIPrtOffset> {
   // Each entry is a child of the feature, named by its rank of making, so that its parameters are
   // found and named as the feature's own.
   HRESULT AddSubElement(const QARISpecObject_var& face, double first, double second) override {
-    if (!face || entryOf(Spec(), face.get())) return E_FAIL;
+    if (!face || offsetEntryOf(Spec(), face.get())) return E_FAIL;
     const int made = Spec().GetInteger("SubElementsMade") + 1;
     Spec().SetAttribute("SubElementsMade", made);
     const std::string name = "OffsetSubElement." + std::to_string(made);
     QARSpecObject_var entry = QARSpecObject_var::Adopt(QARSpecObject::Create("OffsetSubElement", name.c_str()));
     Spec().InsertChild(entry.get());
     entry->SetAttribute("Face", QARBaseUnknown_var(face->GetImpl()));
-    addParameter(*entry, "FirstOffset", first);
-    addParameter(*entry, "SecondOffset", second);
+    addOffsetParameter(*entry, "FirstOffset", first);
+    addOffsetParameter(*entry, "SecondOffset", second);
     QARSpecObjectList entries = Spec().GetObjectList(kSubElements);
     entries.push_back(QARBaseUnknown_var(entry.get()));
     Spec().SetAttribute(kSubElements, entries);
     return S_OK;
   }
   HRESULT RemoveSubElement(const QARISpecObject_var& face) override {
-    QARSpecObject* entry = face ? entryOf(Spec(), face.get()) : nullptr;
+    QARSpecObject* entry = face ? offsetEntryOf(Spec(), face.get()) : nullptr;
     if (!entry) return E_FAIL;
     QARSpecObjectList entries = Spec().GetObjectList(kSubElements);
     const QARSpecObject_var kept(entry);

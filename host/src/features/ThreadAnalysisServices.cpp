@@ -26,9 +26,9 @@ QAR_IMPLEMENT_FACADE(QARIPrtThreadAnalysisSet, QARIPrtThreadAnalysisSet_MEMBERS,
 namespace {
 
 int holeServicesCount = 0;
-bool componentRefused = false;
+bool threadComponentRefused = false;
 
-const bool resetHooked = (QARAddSessionResetHook(&QARPrtThreadAnalysisControl::Reset), true);
+const bool threadAnalysisResetHooked = (QARAddSessionResetHook(&QARPrtThreadAnalysisControl::Reset), true);
 
 void CollectThreadStandards(QARSpecObject& object, QARListValQARISpecObject_var& holes) {
   for (const QARHandle<QARSpecObject>& child : object.GetChildren()) {
@@ -71,7 +71,7 @@ QARUnicodeString LabelText(QARISpecObject& item, int kind, double diameter) {
 }
 
 // Where the thread of an item starts and the way it runs.
-bool PlacementOf(const QARISpecObject_var& feature, QARMathPoint& origin, QARMathVector& direction) {
+bool ThreadPlacementOf(const QARISpecObject_var& feature, QARMathPoint& origin, QARMathVector& direction) {
   if (const QARIPrtThread_var thread{feature.get()})
     return SUCCEEDED(thread->GetOrigin(origin)) && SUCCEEDED(thread->GetThreadDirection(direction));
   if (const QARINewHole_var hole{feature.get()}) return SUCCEEDED(hole->GetOrigin(origin, direction));
@@ -190,13 +190,13 @@ const QARFacadeRegistration<qar_thread_analysis::QARPrtTechResThreadRepresentati
                             QARIPrtTechResThreadRepresentation>
     techResRepresentationRegistration;
 
-struct ServicesRegistration {
-  ServicesRegistration() {
+struct ThreadAnalysisRegistration {
+  ThreadAnalysisRegistration() {
     QARFillDictionary::RegisterFunctionCreation("QAREPrtThreadAnalysisServices", []() -> QARBaseUnknown* {
-      return componentRefused ? nullptr : new qar_thread_analysis::QARPrtThreadAnalysisServices;
+      return threadComponentRefused ? nullptr : new qar_thread_analysis::QARPrtThreadAnalysisServices;
     });
   }
-} const servicesRegistration;
+} const threadAnalysisRegistration;
 
 // A new body of the feature's factory: the cylinder of diameter from origin along direction, over
 // length, between its two circles.
@@ -334,7 +334,7 @@ HRESULT DefineThreadAnalysisLabelPosition(const QARISpecObject_var& feature, QAR
                                           QARMathPoint& point, QARMathVector& direction) {
   QARMathPoint origin;
   QARMathVector axis;
-  if (!PlacementOf(feature, origin, axis)) return E_FAIL;
+  if (!ThreadPlacementOf(feature, origin, axis)) return E_FAIL;
   point = origin;
   direction = axis;
   handle = QARBaseUnknown_var(feature.get());
@@ -414,7 +414,7 @@ HRESULT ComputeThreadAnalysisInstanceBody(const QARISpecObject_var& feature,
   int kind = 0;
   QARMathPoint origin;
   QARMathVector direction;
-  if (!spec || !ValuesOf(spec, diameter, kind) || !PlacementOf(feature, origin, direction)) return E_FAIL;
+  if (!spec || !ValuesOf(spec, diameter, kind) || !ThreadPlacementOf(feature, origin, direction)) return E_FAIL;
   const double depth = spec->GetDouble(QARIPrtThread_var(spec) ? "Depth" : "ThreadDepth");
   body = CylinderBody(*spec, transformation * origin, transformation * direction, diameter,
                       depth > 0.0 ? depth : diameter);
@@ -463,8 +463,8 @@ HRESULT CreateTRTPGeometryRepAnalysis(const QARBaseUnknown_var& result, int& fla
 }
 
 int QARPrtThreadAnalysisControl::GetHoleServicesCount() { return holeServicesCount; }
-void QARPrtThreadAnalysisControl::RefuseComponent(bool refuse) { componentRefused = refuse; }
+void QARPrtThreadAnalysisControl::RefuseComponent(bool refuse) { threadComponentRefused = refuse; }
 void QARPrtThreadAnalysisControl::Reset() {
   holeServicesCount = 0;
-  componentRefused = false;
+  threadComponentRefused = false;
 }

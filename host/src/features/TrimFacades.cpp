@@ -28,38 +28,38 @@ QAR_IMPLEMENT_INTERFACE(OrvekTrim, QARBaseUnknown)
 
 namespace {
 
-QARSpecObject* specOf(QARBaseUnknown* object) { return object ? QARSpecObject::From(object) : nullptr; }
+QARSpecObject* trimSpecOf(QARBaseUnknown* object) { return object ? QARSpecObject::From(object) : nullptr; }
 
-bool isVolume(QARSpecObject* object) {
+bool isTrimVolume(QARSpecObject* object) {
   return object && object->GetInteger("Behavior") == static_cast<int>(QARMfBehaviorVolume);
 }
 
 // The result an operand gives: its own body, or a body's last feature's.
 QARBody* resultBodyOf(QARBaseUnknown* operand) {
-  QARSpecObject* spec = specOf(operand);
+  QARSpecObject* spec = trimSpecOf(operand);
   if (!spec) return nullptr;
   if (QARBody* body = QARResultBodyOf(spec)) return body;
-  if (const QARIMechanicalTool_var tool{spec}) return QARResultBodyOf(specOf(tool->GetResultFeature().get()));
+  if (const QARIMechanicalTool_var tool{spec}) return QARResultBodyOf(trimSpecOf(tool->GetResultFeature().get()));
   return nullptr;
 }
 
 // The feature whose result holds an operand's cells, which featurized faces name.
 QARSpecObject* resultFeatureOf(QARBaseUnknown* operand) {
-  QARSpecObject* spec = specOf(operand);
+  QARSpecObject* spec = trimSpecOf(operand);
   if (const QARIMechanicalTool_var tool{spec})
-    if (QARSpecObject* last = specOf(tool->GetResultFeature().get())) return last;
+    if (QARSpecObject* last = trimSpecOf(tool->GetResultFeature().get())) return last;
   return spec;
 }
 
 // The cells a face designates: a featurized face's, a face reference's or an access's own.
-std::vector<QARCell*> cellsOf(QARBaseUnknown* face) {
+std::vector<QARCell*> trimCellsOf(QARBaseUnknown* face) {
   if (const QARIBRepAccess_var access{face}; access && access->GetCell())
     if (!QARIMfBRep_var(face)) return {access->GetCell()};
   return CellsOf(QARISpecObject_var(face));
 }
 
-QARFace* firstFaceOf(QARBaseUnknown* face) {
-  const std::vector<QARCell*> cells = cellsOf(face);
+QARFace* trimFirstFaceOf(QARBaseUnknown* face) {
+  const std::vector<QARCell*> cells = trimCellsOf(face);
   return cells.empty() ? nullptr : dynamic_cast<QARFace*>(cells.front());
 }
 
@@ -195,7 +195,7 @@ const bool resultStepDeclared = [] {
 
 bool liesOn(QARBaseUnknown* face, QARBaseUnknown* operand) {
   QARBody* body = resultBodyOf(operand);
-  const std::vector<QARCell*> cells = cellsOf(face);
+  const std::vector<QARCell*> cells = trimCellsOf(face);
   if (!body || cells.empty()) return false;
   for (QARCell* cell : cells)
     if (!body->Contains(cell)) return false;
@@ -211,7 +211,7 @@ bool QARTrimTopology::LiesOn(QARBaseUnknown* face, const QARISpecObject_var& ope
 void QARTrimTopology::MatchesOn(QARBaseUnknown* face, const QARISpecObject_var& operand,
                                 QARListValQARISpecObject_var& found) {
   found.RemoveAll();
-  const std::vector<QARCell*> cells = cellsOf(face);
+  const std::vector<QARCell*> cells = trimCellsOf(face);
   QARBody* body = resultBodyOf(operand.get());
   if (cells.empty() || !body) return;
   for (const auto& candidate : body->GetFaces())
@@ -221,7 +221,7 @@ void QARTrimTopology::MatchesOn(QARBaseUnknown* face, const QARISpecObject_var& 
 
 void QARTrimTopology::FacesOf(QARBaseUnknown* face, QARListPtrQARCell& faces) {
   faces.RemoveAll();
-  QARFace* first = firstFaceOf(face);
+  QARFace* first = trimFirstFaceOf(face);
   QARBody* body = first ? first->GetBody() : nullptr;
   if (!body) return;
   QARListPtrQARFace seeds;
@@ -233,7 +233,7 @@ void QARTrimTopology::FacesOf(QARBaseUnknown* face, QARListPtrQARCell& faces) {
 
 void QARTrimTopology::NamesakesOf(QARBaseUnknown* face, QARListPtrQARCell& faces) {
   faces.RemoveAll();
-  QARFace* first = firstFaceOf(face);
+  QARFace* first = trimFirstFaceOf(face);
   QARBody* body = first ? first->GetBody() : nullptr;
   if (!body) return;
   for (const auto& candidate : body->GetFaces())
@@ -283,10 +283,10 @@ class TrimFactory : public QARSpecFacade<QARIPrtTrimFactory> {
                                 int, int, int, int) override {
     (void)trimControlsResetHooked;
     if (qar_prism_facades::refuseThisCreation()) return QARISpecObject_var();
-    QARSpecObject* operand = specOf(first.get());
-    QARSpecObject* object = specOf(second.get());
+    QARSpecObject* operand = trimSpecOf(first.get());
+    QARSpecObject* object = trimSpecOf(second.get());
     if (!operand) return QARISpecObject_var();
-    const bool volume = isVolume(operand) && isVolume(object);
+    const bool volume = isTrimVolume(operand) && isTrimVolume(object);
     // A volume trim trims the first volume (its trim object) with the second (its cutting volume).
     if (volume) std::swap(operand, object);
     QARSpecObject_var trim = QARNewCountedFeature(Spec(), object ? "UnionTrim" : "RemoveLump");
@@ -294,13 +294,13 @@ class TrimFactory : public QARSpecFacade<QARIPrtTrimFactory> {
     QARSpecObject* into = nullptr;
     int position = 0;
     if (volume) {
-      QARSpecObject* current = part ? specOf(part->GetCurrentFeature().get()) : nullptr;
+      QARSpecObject* current = part ? trimSpecOf(part->GetCurrentFeature().get()) : nullptr;
       into = current && !QARIBasicTool_var(current) ? current->GetFatherObject() : current;
       position = into && current != into ? into->GetChildPosition(current) + 1 : 0;
     } else if (const QARIMechanicalTool_var tool{operand}) {
       // The trim works on the body's last feature, after which it goes.
       into = operand;
-      if (QARSpecObject* last = specOf(tool->GetResultFeature().get())) operand = last;
+      if (QARSpecObject* last = trimSpecOf(tool->GetResultFeature().get())) operand = last;
     } else {
       into = operand->GetFatherObject();
       position = into ? into->GetChildPosition(operand) + 1 : 0;

@@ -182,7 +182,7 @@ std::map<std::string, int>& StoredValues() {
   static std::map<std::string, int> stored;
   return stored;
 }
-const bool storedValuesResetHooked = (QARAddSessionResetHook([] { StoredValues().clear(); }), true);
+const bool userPatternValuesResetHooked = (QARAddSessionResetHook([] { StoredValues().clear(); }), true);
 
 class QARUserPattFacade : public QARSpecFacade<QARIUserPatt> {
   QAR_DECLARE_CLASS(QARUserPattFacade)

@@ -64,13 +64,13 @@ HRESULT SetUnequalInstanceNumber(QARICircPatt* pattern, const Player&, const QAR
   return grown;
 }
 
-using Write = HRESULT (*)(QARICircPatt*, const Player&, const QARMacroScript::Call&);
+using CircPatternWriter = HRESULT (*)(QARICircPatt*, const Player&, const QARMacroScript::Call&);
 
 }  // namespace
 
 void AddCircPatternOperations(std::map<std::string, Operation>& table) {
   const std::string circ = std::string(OrvekCircPattern::ClassName()) + ".";
-  const std::pair<const char*, Write> writes[] = {
+  const std::pair<const char*, CircPatternWriter> writes[] = {
       {"ActivatePosition",
        [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) { return SetCircSiteState(c, call, 2); }},
       {"DesactivatePosition",

@@ -21,7 +21,7 @@ namespace qar_macro_script {
 namespace {
 
 // The shape factory's creations on a sketch or a reference: the part's own factory.
-Operation Creation(QARISpecObject_var (QARIPrtFactory::*create)(const QARISpecObject_var&)) {
+Operation PartCreation(QARISpecObject_var (QARIPrtFactory::*create)(const QARISpecObject_var&)) {
   return [create](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
                   QARBaseUnknown_var& returned) -> HRESULT {
     QARIPrtFactory_var factory(receiver);
@@ -96,7 +96,7 @@ void AddPartOperations(std::map<std::string, Operation>& table) {
       {"AddNewGroove", &QARIPrtFactory::CreateGroove}, {"AddNewGrooveFromRef", &QARIPrtFactory::CreateGroove},
   };
   for (const auto& [method, create] : creations)
-    table[std::string(OrvekShapeFactory::ClassName()) + "." + method] = Creation(create);
+    table[std::string(OrvekShapeFactory::ClassName()) + "." + method] = PartCreation(create);
   table[std::string(OrvekPart::ClassName()) + ".put_InWorkObject"] =
       [](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call, QARBaseUnknown_var&) {
         OrvekBase_var tool(player.Spec(Argument(call, 0)).get());

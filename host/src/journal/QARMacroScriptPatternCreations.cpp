@@ -21,7 +21,7 @@ namespace qar_macro_script {
 namespace {
 
 using Call = QARMacroScript::Call;
-using Make = std::function<QARISpecObject_var(QARIPrtPatternCreationFactory*, const Player&, const Call&)>;
+using PatternMaker = std::function<QARISpecObject_var(QARIPrtPatternCreationFactory*, const Player&, const Call&)>;
 
 // What a creation command gives every new pattern besides the factory's values: the default
 // values of a pattern and the design intent of its kind, off unless an entry turns it on.
@@ -34,7 +34,7 @@ void StartAsACreationCommandDoes(const QARISpecObject_var& pattern, QARSpecAttrK
 }
 
 // A creation: the factory's call with the entry's arguments, the pattern it makes returned.
-Operation PatternCreation(Make make, QARSpecAttrKey (*designIntent)()) {
+Operation PatternCreation(PatternMaker make, QARSpecAttrKey (*designIntent)()) {
   return [make, designIntent](const Player& player, QARBaseUnknown* receiver, const Call& call,
                               QARBaseUnknown_var& returned) -> HRESULT {
     const QARIPrtPatternCreationFactory_var factory(receiver);

@@ -19,7 +19,7 @@ namespace {
 
 // A face to remove as the macro names it: a featurized face, or the cell of a result, which is
 // featurized on the replace face's result as its command featurizes a pick.
-QARISpecObject_var FaceOf(const Player& player, const Value& value, QARBaseUnknown* feature) {
+QARISpecObject_var ReplacedFaceOf(const Player& player, const Value& value, QARBaseUnknown* feature) {
   if (QARISpecObject_var spec = player.Spec(value)) return spec;
   const Name* name = std::get_if<Name>(&value);
   QARBaseUnknown_var object = name ? player.Resolve(*name) : QARBaseUnknown_var();
@@ -63,7 +63,7 @@ void AddReplaceFaceOperations(std::map<std::string, Operation>& table) {
     table[replaceFace + method] = [write = write](const Player& player, QARBaseUnknown* receiver,
                                                   const QARMacroScript::Call& call, QARBaseUnknown_var&) -> HRESULT {
       QARIPrtAlign_var feature(receiver);
-      return feature ? (feature.get()->*write)(FaceOf(player, Argument(call, 0), receiver)) : E_NOINTERFACE;
+      return feature ? (feature.get()->*write)(ReplacedFaceOf(player, Argument(call, 0), receiver)) : E_NOINTERFACE;
     };
   table[replaceFace + "SetObjectToAlign"] = [](const Player& player, QARBaseUnknown* receiver,
                                                const QARMacroScript::Call& call, QARBaseUnknown_var&) -> HRESULT {

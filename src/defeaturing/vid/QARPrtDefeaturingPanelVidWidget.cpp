@@ -29,7 +29,7 @@ constexpr const char* kFiltersProperty = "Filters_Prop";
 
 QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kDefeaturingPanelVidWidgetCatalog, key); }
 
-QARGuiContextualMenuData MenuOf(std::initializer_list<const char*> items) {
+QARGuiContextualMenuData FaceMenuOf(std::initializer_list<const char*> items) {
   QARGuiContextualMenuData menu;
   for (const char* item : items) menu = menu | QARGuiContextualMenuData("", item);
   return menu;
@@ -197,8 +197,8 @@ void QARPrtDefeaturingPanelVidWidget::SetSupport(const QARISpecObject_var& suppo
   if (shown) {
     volume_->AddElement(shown.get());
     volume_->SetFlagObject(support.get());
-    volume_->SetContextualMenu(MenuOf({"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
-                                       "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu", "QARZVNRemoveMenu"}));
+    volume_->SetContextualMenu(FaceMenuOf({"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
+                                           "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu", "QARZVNRemoveMenu"}));
   } else {
     volume_->RemoveElement();
     volume_->SetContextualMenu(QARGuiContextualMenuData());

@@ -25,7 +25,7 @@
 namespace {
 
 // The first cell a point feature designates, null when none.
-QARCell* CellOf(const QARISpecObject_var& point) {
+QARCell* PointCellOf(const QARISpecObject_var& point) {
   QARListValQARBaseUnknown_var elements;
   if (QARIMfBRep_var brep{point}) brep->GetBRepElements(elements);
   for (int i = 1; i <= elements.Size(); ++i)
@@ -35,7 +35,7 @@ QARCell* CellOf(const QARISpecObject_var& point) {
 
 bool PositionOf(const QARISpecObject_var& point, QARMathPoint& position) {
   if (QARIMfPointOnEdge_var onEdge{point}) return SUCCEEDED(onEdge->Evaluate(position));
-  QARCell* cell = CellOf(point);
+  QARCell* cell = PointCellOf(point);
   if (cell) position = cell->GetPoint();
   return cell != nullptr;
 }
@@ -43,8 +43,8 @@ bool PositionOf(const QARISpecObject_var& point, QARMathPoint& position) {
 // The same feature, or two features on one vertex.
 bool SamePoint(const QARISpecObject_var& a, const QARISpecObject_var& b) {
   if (QARPrtDraftModifyCom::SameElement(a, b)) return true;
-  QARCell* cell = CellOf(a);
-  return cell && cell == CellOf(b);
+  QARCell* cell = PointCellOf(a);
+  return cell && cell == PointCellOf(b);
 }
 
 // The access of the list that designates edge.
@@ -106,7 +106,7 @@ bool Designates(const QARISpecObject_var& edge, const QARCell* cell) {
   return AccessOfEdge(CellsOf(edge), dynamic_cast<const QAREdge*>(cell)) != nullptr;
 }
 
-bool Holds(const QARListValQARISpecObject_var& list, const QARISpecObject_var& element) {
+bool HoldsPoint(const QARListValQARISpecObject_var& list, const QARISpecObject_var& element) {
   for (int i = 1; i <= list.Size(); ++i)
     if (SamePoint(list[i], element)) return true;
   return false;
@@ -219,7 +219,7 @@ void QARPrtDraftModifyCom::HideAngleDimension() {
 void QARPrtDraftModifyCom::RefreshPointHandles(const QARListValQARISpecObject_var& points) {
   for (QARPrtDraftParmActivator* handle : _PointHandles) {
     if (!QARIMfPointOnEdge_var(handle->GetPoint())) continue;
-    handle->Prehighlight(Holds(points, handle->GetPoint()) ? 1 : 0);
+    handle->Prehighlight(HoldsPoint(points, handle->GetPoint()) ? 1 : 0);
     handle->SetVisibility(1);
     handle->Refresh();
   }
@@ -321,7 +321,7 @@ void QARPrtDraftModifyCom::RemoveOrphanPoints(const QARListValQARISpecObject_var
   if (!sides || _Variable != 1) return;
   const QARListValQARISpecObject_var now = sides->GetVariablePoints();
   for (int i = 1; i <= before.Size(); ++i) {
-    if (!Holds(now, before[i])) DiscardHandlesOf(before[i]);
+    if (!HoldsPoint(now, before[i])) DiscardHandlesOf(before[i]);
   }
   ActPointManipulated(nullptr);
 }
@@ -332,7 +332,7 @@ void QARPrtDraftModifyCom::ForgetDroppedPoints(const QARListValQARISpecObject_va
   const QARListValQARISpecObject_var now = sides->GetVariablePoints();
   bool dropped = false;
   for (int i = 1; i <= before.Size(); ++i) {
-    if (Holds(now, before[i])) continue;
+    if (HoldsPoint(now, before[i])) continue;
     LogReferenceCall(before[i], "RemoveVariablePoint", 0);
     DiscardHandlesOf(before[i]);
     dropped = true;

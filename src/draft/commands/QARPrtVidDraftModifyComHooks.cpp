@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kSquareMode = 3;
-constexpr int kAddMaterialMode = 4;
+constexpr int kHookSquareMode = 3;
+constexpr int kHookAddMaterialMode = 4;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ constexpr int kAddMaterialMode = 4;
 // ---------------------------------------------------------------------------------------------
 void QARPrtVidDraftModifyCom::ShowWidgetDraftForm() {
   QARIPrtDraft_var sides = Sides();
-  if (widget_ && sides) widget_->SetDraftForm(sides->GetMode(1) == kSquareMode ? 1 : 0);
+  if (widget_ && sides) widget_->SetDraftForm(sides->GetMode(1) == kHookSquareMode ? 1 : 0);
 }
 
 void QARPrtVidDraftModifyCom::ShowWidgetFacesToDraft() {
@@ -68,7 +68,7 @@ void QARPrtVidDraftModifyCom::ShowWidgetSelectionMode() {
 void QARPrtVidDraftModifyCom::ComputeDraftTypeAvailability(bool& variable, bool& reflect) {
   QARIPrtDraft_var sides = Sides();
   if (!sides) return;
-  if (sides->GetMode(1) >= kAddMaterialMode || sides->GetSelectionByNeutral() == 1) {
+  if (sides->GetMode(1) >= kHookAddMaterialMode || sides->GetSelectionByNeutral() == 1) {
     variable = reflect = false;
     return;
   }
@@ -324,14 +324,14 @@ int QARPrtVidDraftModifyCom::GetPanelDraftForm() { return widget_ ? widget_->Get
 void QARPrtVidDraftModifyCom::UpdatePanelDraftForm() {
   QARIPrtDraft_var sides = Sides();
   if (!widget_ || !sides) return;
-  widget_->UpdateDraftFormCombo(sides->GetMode(1) < kAddMaterialMode ? 1 : 0);
+  widget_->UpdateDraftFormCombo(sides->GetMode(1) < kHookAddMaterialMode ? 1 : 0);
   ShowWidgetDraftForm();
 }
 
 void QARPrtVidDraftModifyCom::UpdatePanelPartingOption() {
   QARIPrtDraft_var sides = Sides();
   if (!widget_ || !sides) return;
-  widget_->UpdatePartingCombo(_Variable == 1 ? 1 : sides->GetMode(1) < kAddMaterialMode ? 0 : 2);
+  widget_->UpdatePartingCombo(_Variable == 1 ? 1 : sides->GetMode(1) < kHookAddMaterialMode ? 0 : 2);
   ShowWidgetPartingOption();
 }
 

@@ -30,10 +30,10 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyFilletCommand, QARPrtModifyEdgeFilletCommand
 
 namespace {
 
-constexpr QARAgentBehavior kPickBehavior = 0x800804;
+constexpr QARAgentBehavior kFilletPickBehavior = 0x800804;
 
 QARPathElementAgent* MakePickAgent(QARPathElementAgent* agent, std::initializer_list<const char*> types,
-                                   QARAgentBehavior behavior = kPickBehavior) {
+                                   QARAgentBehavior behavior = kFilletPickBehavior) {
   for (const char* type : types) agent->AddElementType(type);
   agent->SetBehavior(behavior);
   agent->SetRepeatMode(1);

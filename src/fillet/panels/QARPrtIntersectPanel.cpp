@@ -9,12 +9,12 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtIntersectPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
 
 namespace {
-constexpr QARDlgStyle kPanelStyle = 0x40000;
+constexpr QARDlgStyle kIntersectPanelStyle = 0x40000;
 constexpr int kSelectorListType = 3;
 constexpr int kListSize = 10;  // characters across and lines down
 }  // namespace
 
-QARPrtIntersectPanel::QARPrtIntersectPanel(const QARString& name) : QARPrtDialog(name, kPanelStyle, 0, 0) {
+QARPrtIntersectPanel::QARPrtIntersectPanel(const QARString& name) : QARPrtDialog(name, kIntersectPanelStyle, 0, 0) {
   SetTitle(QARMsgCatalog::BuildMessage("QARPrtIntersectPanel", "IntersectPanel.Title"));
   frame_ = new QARDlgFrame(GetMainFrame(), "SelectedFeatureFrame");
   list_ = new QARZVNUISelectorList(frame_, "BlendObjectFrame", kSelectorListType);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr QARAgentBehavior kPickBehavior = 0x800804;
+constexpr QARAgentBehavior kImposedPickBehavior = 0x800804;
 
 // The level from which a sketch is no point to impose.
 constexpr int kFirstLevelWithoutSketchPoints = 4;
@@ -35,7 +35,7 @@ void QARPrtModifyVarFilletCommand::MakeImposedElementAgents() {
   planeAgent_ = new QARPathElementAgent("Surface");
   planeAgent_->SetPrompt(QARUnicodeString("Sel Plane to Impose"));
   planeAgent_->AddElementType("QARIMfBiDimResult");
-  for (QARPathElementAgent* agent : {featurePointAgent_, planeAgent_}) agent->SetBehavior(kPickBehavior);
+  for (QARPathElementAgent* agent : {featurePointAgent_, planeAgent_}) agent->SetBehavior(kImposedPickBehavior);
   for (QARPathElementAgent* agent : {featurePointAgent_, vertexAgent_})
     agent->SetFilter(Filter(&QARPrtModifyVarFilletCommand::_IsValidSelectionPoint));
   planeAgent_->SetFilter(Filter(&QARPrtModifyVarFilletCommand::IsValidSelectionPlane));

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr QARAgentBehavior kPickBehavior = 0x800804;
+constexpr QARAgentBehavior kPartingPickBehavior = 0x800804;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void QARPrtModifyVarFilletCommand::MakePartingAgents() {
   partingElementSelectionAgent_ = new QARFeatureImportAgent("PartingElementSelAgent");
   partingElementSelectionAgent_->SetOrderedElementType("QARIMfBiDimResult");
   partingElementSelectionAgent_->AddOrderedElementType("QARIRSur");
-  partingElementSelectionAgent_->SetBehavior(kPickBehavior);
+  partingElementSelectionAgent_->SetBehavior(kPartingPickBehavior);
   partingElementSelectionAgent_->SetRepeatMode(1);
 }
 

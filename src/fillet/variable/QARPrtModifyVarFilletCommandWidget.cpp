@@ -464,7 +464,7 @@ void QARPrtModifyVarFilletCommand::SetDialogVidPointList(const QARString&) {
 
 namespace {
 
-constexpr int kVidOKButton = 2;
+constexpr int kWidgetOKButton = 2;
 constexpr int kVidPreviewButton = 0x80;
 
 }  // namespace
@@ -476,7 +476,7 @@ void QARPrtModifyVarFilletCommand::UpdateDialogVidPanel() {
   unsigned char complete = 0;
   edgeVidWidget_->UpdateVidPanel(complete);
   // A fillet of features can be confirmed and previewed only once the widget holds all it needs.
-  if (vidPanel_ && propagation > 1) vidPanel_->SetButtonEnableFlag(kVidOKButton | kVidPreviewButton, complete != 0);
+  if (vidPanel_ && propagation > 1) vidPanel_->SetButtonEnableFlag(kWidgetOKButton | kVidPreviewButton, complete != 0);
   // Until the edges state is first left the main value is what the user types.
   if (inEdgeState_ && edgeStateExits_ < 1) edgeVidWidget_->SetFocusInMainParameterEditor(1);
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kVariable = 1;
-constexpr int kNValues = 2;
+constexpr int kDisplayVariable = 1;
+constexpr int kDisplayNValues = 2;
 
 // Fillet state bits (see the command's fillet state mask).
 constexpr int kChordal = 0x2;
@@ -72,7 +72,7 @@ bool LinesShown(int listType, bool shapeOrVolume, std::vector<Line>& lines) {
   return true;
 }
 
-void SetShown(QARVidWidget* control, bool shown) {
+void SetDisplayShown(QARVidWidget* control, bool shown) {
   if (control && (control->GetVisibleFlag() != 0) != shown) control->SetVisibleFlag(shown ? 1 : 0);
 }
 
@@ -92,18 +92,18 @@ void QARPrtEdgeFilletPanelVidWidget::UpdateVidPanelDisplay(int& mask) {
   auto any = [mask](int bits) { return (mask & bits) != 0; };
 
   const bool chordalOffered = !any(kPropagated | kKeptEdges | kCircle | kInternalEdges | kParting | kBlends);
-  SetShown(chordalButton_, chordalOffered && variation != kVariable);
-  SetShown(chordalVarButton_, chordalOffered && variation == kVariable);
+  SetDisplayShown(chordalButton_, chordalOffered && variation != kDisplayVariable);
+  SetDisplayShown(chordalVarButton_, chordalOffered && variation == kDisplayVariable);
   SetEnabled(conicCheck_, !any(kKeptEdges | kInternalEdges | kParting | kMissingElement));
   const bool keepEdges = !any(kChordal | kCircle | kConic);
   SetEnabled(keepEdgeSelector_, keepEdges);
   SetEnableDisableLabel(keepEdgeLabel_, keepEdges ? 1 : 0);
   const bool variationShown = !any(kPropagated | kParting | kConstantChecked | kNValuesChecked);
-  SetShown(variationCombo_, variationShown);
-  SetShown(pointsSelector_, variationShown);
-  SetShown(internalEdgeCheck_,
-           any(kVariableFillet | kNValuesChecked) &&
-               !any(kChordal | kPropagated | kConic | kParting | kConstantChecked | kNValuesChecked));
+  SetDisplayShown(variationCombo_, variationShown);
+  SetDisplayShown(pointsSelector_, variationShown);
+  SetDisplayShown(internalEdgeCheck_,
+                  any(kVariableFillet | kNValuesChecked) &&
+                      !any(kChordal | kPropagated | kConic | kParting | kConstantChecked | kNValuesChecked));
   if (any(kVariableFillet) && !any(kChordal | kPropagated | kKeptEdges | kConstantChecked | kNValuesChecked)) {
     SetEnabled(spineCircleCheck_, true);
     SetEnabled(spineSelector_, spineCircleCheck_ && spineCircleCheck_->GetCheckState() == QARVidChecked);
@@ -122,23 +122,23 @@ void QARPrtEdgeFilletPanelVidWidget::UpdateVidPanelDisplay(int& mask) {
   SetEnabled(partingSelector_, parting);
   SetEnableDisableLabel(partingLabel_, parting ? 1 : 0);
   const bool blendsShown = !any(kChordal) && propagation < 2;
-  SetShown(blendSelector_, blendsShown);
-  SetShown(setbackControl_, blendsShown && blends > 0);
+  SetDisplayShown(blendSelector_, blendsShown);
+  SetDisplayShown(setbackControl_, blendsShown && blends > 0);
   if (any(kCompatibility)) {
     if (any(kPropagated | kParting)) SetEnabled(variableButton_, false);
     if (any(kVariableFillet)) SetEnabled(constantButton_, false);
     if (any(kChordal)) {
-      SetShown(radiusButton_, false);
-      SetShown(radiusVarButton_, false);
+      SetDisplayShown(radiusButton_, false);
+      SetDisplayShown(radiusVarButton_, false);
     } else {
-      SetShown(radiusButton_, variation != kVariable);
-      SetShown(radiusVarButton_, variation == kVariable);
-      SetShown(chordalButton_, false);
-      SetShown(chordalVarButton_, false);
+      SetDisplayShown(radiusButton_, variation != kDisplayVariable);
+      SetDisplayShown(radiusVarButton_, variation == kDisplayVariable);
+      SetDisplayShown(chordalButton_, false);
+      SetDisplayShown(chordalVarButton_, false);
     }
   }
   RefreshCurrentConstantRadiuslabel();
-  if (!prt_RelativeSetback) SetShown(relativeSetbackCheck_, false);
+  if (!prt_RelativeSetback) SetDisplayShown(relativeSetbackCheck_, false);
 }
 
 void QARPrtEdgeFilletPanelVidWidget::RefreshCurrentConstantRadiuslabel() {
@@ -149,11 +149,11 @@ void QARPrtEdgeFilletPanelVidWidget::RefreshCurrentConstantRadiuslabel() {
   QARVidGPLabel* radius = radiusLabel_;
   QARVidGPLabel* chordal = chordalLabel_;
   std::vector<QARVidGPLabel*> hidden;
-  if (variation == kVariable) {
+  if (variation == kDisplayVariable) {
     hidden = {radiusLabel_, chordalLabel_, nValuesRadiusLabel_, nValuesChordalLabel_};
     radius = currentRadiusLabel_;
     chordal = currentChordalLabel_;
-  } else if (variation == kNValues) {
+  } else if (variation == kDisplayNValues) {
     hidden = {currentRadiusLabel_, currentChordalLabel_, radiusLabel_, chordalLabel_};
     radius = nValuesRadiusLabel_;
     chordal = nValuesChordalLabel_;
@@ -162,11 +162,11 @@ void QARPrtEdgeFilletPanelVidWidget::RefreshCurrentConstantRadiuslabel() {
   } else {
     return;
   }
-  for (QARVidGPLabel* label : hidden) SetShown(label, false);
+  for (QARVidGPLabel* label : hidden) SetDisplayShown(label, false);
   const int type = prt->GetChordal();
   if (type != 0 && type != 1) return;
-  SetShown(radius, type == 0);
-  SetShown(chordal, type == 1);
+  SetDisplayShown(radius, type == 0);
+  SetDisplayShown(chordal, type == 1);
 }
 
 // ---- Propagation combo -----------------------------------------------------------------------------------
@@ -215,7 +215,7 @@ int QARPrtEdgeFilletPanelVidWidget::GetVidComboCurrentPropagation() const {
 // past its lines.
 void QARPrtEdgeFilletPanelVidWidget::SetVidComboCurrentPropagation(int& mode) {
   if (!propagationCombo_) return;
-  SetShown(selectedFeaturesSelector_, false);
+  SetDisplayShown(selectedFeaturesSelector_, false);
   const int wanted = mode == 2 || mode == 9 ? kTangency : mode;
   auto lineOf = [this](int value) {
     for (size_t i = 0; i < propagationModes_.size(); ++i)
@@ -227,5 +227,5 @@ void QARPrtEdgeFilletPanelVidWidget::SetVidComboCurrentPropagation(int& mode) {
   if (line < 0 && wanted == kIntersection) line = lineOf(kAgainstCurrent);
   if (line < 0 && wanted == kAgainstCurrent) line = lineOf(kIntersection);
   if (line >= 0) propagationCombo_->SetSelectedIndex(line);
-  if (wanted == kAgainstFeatures) SetShown(selectedFeaturesSelector_, true);
+  if (wanted == kAgainstFeatures) SetDisplayShown(selectedFeaturesSelector_, true);
 }

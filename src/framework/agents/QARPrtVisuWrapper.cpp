@@ -10,7 +10,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtVisuWrapper, QARBaseUnknown, TypeOfClass_Implement
 
 namespace {
 
-QARNotificationDispatcher* DispatcherOf(QARBaseUnknown* object) {
+QARNotificationDispatcher* WrappedDispatcherOf(QARBaseUnknown* object) {
   QARIModelEvents_var events(object);
   return events ? events->GetDispatcher() : nullptr;
 }
@@ -34,7 +34,7 @@ void QARPrtVisuWrapper::AddToISO() {
   iso_->AddElement(this);
   inISO_ = 1;
   if (callback_ != 0) return;
-  if (QARNotificationDispatcher* dispatcher = DispatcherOf(GetWrappedObject()))
+  if (QARNotificationDispatcher* dispatcher = WrappedDispatcherOf(GetWrappedObject()))
     callback_ = dispatcher->AddCallback([this](QARNotification*) { UpdateInISO(); });
 }
 
@@ -51,6 +51,7 @@ void QARPrtVisuWrapper::UpdateInISO() {
 
 void QARPrtVisuWrapper::Unsubscribe() {
   if (callback_ == 0) return;
-  if (QARNotificationDispatcher* dispatcher = DispatcherOf(GetWrappedObject())) dispatcher->RemoveCallback(callback_);
+  if (QARNotificationDispatcher* dispatcher = WrappedDispatcherOf(GetWrappedObject()))
+    dispatcher->RemoveCallback(callback_);
   callback_ = 0;
 }

@@ -37,7 +37,7 @@ bool AnswersByName(QARBaseUnknown* object, const char* interfaceName) {
   return true;
 }
 
-bool IsSameObject(QARBaseUnknown* first, QARBaseUnknown* second) {
+bool IsSameInWorkObject(QARBaseUnknown* first, QARBaseUnknown* second) {
   if (!first || !second) return first == second;
   return first->GetImpl() == second->GetImpl();
 }
@@ -129,7 +129,7 @@ void QARPrtFeatureIWOMgr::SetIWOFeature(QARISpecObject* feature, int createFlag)
     }
     Remember(current);
   }
-  if (!IsSameObject(holder, previousIWO_)) part->SetCurrentFeature(QARISpecObject_var(holder.get()));
+  if (!IsSameInWorkObject(holder, previousIWO_)) part->SetCurrentFeature(QARISpecObject_var(holder.get()));
 }
 
 void QARPrtFeatureIWOMgr::RestoreIWOFeature() {
