@@ -29,6 +29,9 @@ KeptProfileContours::Contours& KeptProfileContours::Read() {
   QARIPrtProfile_var profile(profileObject);
   std::vector<QARISpecObject_var>& elements = contours.elements;
   const int count = profile ? profile->GetElementCount() : 0;
+  elements.reserve(static_cast<size_t>(count));
+  contours.elementSketches.reserve(static_cast<size_t>(count));
+  contours.elementWires.reserve(static_cast<size_t>(count));
   for (int i = 1; i <= count; ++i) {
     QARISpecObject_var element = profile->GetElement(i);
     elements.push_back(element);
@@ -42,6 +45,11 @@ KeptProfileContours::Contours& KeptProfileContours::Read() {
     OrientedEdges edges = GetWireEdges(*wire);
     if (edges.edges.empty()) continue;
     contours.edges.counts.push_back(static_cast<int>(edges.edges.size()));
+    // The first element's edges are taken as they are: a profile is mostly one sketch.
+    if (contours.edges.edges.empty()) {
+      static_cast<OrientedEdges&>(contours.edges) = std::move(edges);
+      continue;
+    }
     contours.edges.edges.insert(contours.edges.edges.end(), edges.edges.begin(), edges.edges.end());
     contours.edges.orientations.insert(contours.edges.orientations.end(), edges.orientations.begin(),
                                        edges.orientations.end());
