@@ -76,15 +76,20 @@ KeptProfileContours::Contours& KeptProfileContours::Read() {
     profileWatch_.Watch({}, {profileObject.get()});
     watchedProfile_ = QARBaseUnknown_var(profileSpec);
   }
+  contours.profile = std::move(profile);
   contours_ = std::move(contours);
   return *contours_;
 }
 
 bool KeptProfileContours::IsOfTheProfileElements() const {
   if (!contours_ || !feature_) return false;
-  QARIPrtProfile_var profile(feature_->GetProfile());
+  // Asked through the profile interface they were read with, while the feature has that profile.
+  const QARIPrtProfile_var& profile = contours_->profile;
+  QARISpecObject_var profileObject = feature_->GetProfile();
   const std::vector<QARISpecObject_var>& kept = contours_->elements;
-  if (!profile || profile->GetElementCount() != static_cast<int>(kept.size())) return false;
+  if (!profile || QARSpecObject::From(profileObject.get()) != QARSpecObject::From(profile.get()) ||
+      profile->GetElementCount() != static_cast<int>(kept.size()))
+    return false;
   for (size_t i = 0; i < kept.size(); ++i) {
     QARISpecObject_var element = profile->GetElement(static_cast<int>(i) + 1);
     if (!element || !kept[i] || QARSpecObject::From(element.get()) != QARSpecObject::From(kept[i].get())) return false;
