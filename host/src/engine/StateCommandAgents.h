@@ -11,9 +11,9 @@ class QARStateCommand;
 namespace qarengine {
 
 // The agents of state that are state commands, in the order of its agents: found on the first ask
-// and kept until an agent is added to the state or the state is destroyed (see Forget...).
+// and kept until the state tells that an agent was added or that it is going.
 const std::vector<QARStateCommand*>& StateCommandAgentsOf(const QARDialogState& state);
-// Drops what is kept of state: its agents change, or it is going.
+// Drops what is kept of state: called by the state when an agent is added to it and when it goes.
 void ForgetStateCommandAgentsOf(const QARDialogState* state);
 
 }  // namespace qarengine
