@@ -49,6 +49,8 @@ class SharedPrismReading {
   // What kept holds, made by make on the first ask after a change.
   template <class Value, class Make>
   const Value& KeptOfTheProfile(std::optional<Value>& kept, Make make);
+  // The support read from the contours' elements, which Support() keeps.
+  KeptPrismGeometry::ProfileSupport ReadSupport();
 
   QARIPrism_var prism_;
   std::optional<Reading> reading_;
@@ -171,8 +173,16 @@ bool SharedPrismReading::IsNonPlanarProfile() {
   // The profile's elements and its undo are watched by the contours.
   contours_.GetEdges();
   if (!nonPlanar_) {
-    QARIPrtPrism_var modeled(prism_);
-    nonPlanar_ = modeled && modeled->IsNonPlanarProfile();
+    // A profile that starts with a sketch lies on the sketch's plane, which the side arrow's
+    // support reads once: the modeler is asked of other profiles only.
+    const std::vector<QARISketch_var>& sketches = contours_.GetElementSketches();
+    if (!sketches.empty() && sketches.front()) {
+      if (!support_) support_ = ReadSupport();
+      nonPlanar_ = !support_->found;
+    } else {
+      QARIPrtPrism_var modeled(prism_);
+      nonPlanar_ = modeled && modeled->IsNonPlanarProfile();
+    }
   }
   return *nonPlanar_;
 }
@@ -217,19 +227,21 @@ const KeptPrismGeometry::ProfileSummary& SharedPrismReading::Summary() {
 }
 
 const KeptPrismGeometry::ProfileSupport& SharedPrismReading::Support() {
-  // From the elements and wires the contours were read from, as the summary.
-  return KeptOfTheProfile(support_, [this] {
-    const std::vector<QARISpecObject_var>& elements = contours_.GetElements();
-    KeptPrismGeometry::ProfileSupport support;
-    if (!elements.empty() &&
-        GetFirstElementSupport(elements.front(), contours_.GetElementSketches().front(), support.plane)) {
-      support.found = true;
-      support.first = elements.front();
-      const QARBody* wire = contours_.GetElementWires().front();
-      support.singleOpen = elements.size() == 1 && wire && !wire->IsAClosedWire();
-    }
-    return support;
-  });
+  return KeptOfTheProfile(support_, [this] { return ReadSupport(); });
+}
+
+// From the elements and wires the contours were read from, as the summary.
+KeptPrismGeometry::ProfileSupport SharedPrismReading::ReadSupport() {
+  const std::vector<QARISpecObject_var>& elements = contours_.GetElements();
+  KeptPrismGeometry::ProfileSupport support;
+  if (!elements.empty() &&
+      GetFirstElementSupport(elements.front(), contours_.GetElementSketches().front(), support.plane)) {
+    support.found = true;
+    support.first = elements.front();
+    const QARBody* wire = contours_.GetElementWires().front();
+    support.singleOpen = elements.size() == 1 && wire && !wire->IsAClosedWire();
+  }
+  return support;
 }
 
 KeptPrismGeometry::KeptPrismGeometry(std::function<void()> onChange) : onChange_(std::move(onChange)) {}

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "prismhandles_fixture.h"
+#include "qar/undo.h"
 
 namespace prismhandles {
 namespace {
@@ -110,6 +111,31 @@ TEST_F(PrismArrowTest, OnASurfaceProfileTheDirectionArrowStandsOnTheSurface) {
     ExpectPoint(Arrow()->GetPosition(), 20, 0, 0);
     EXPECT_TRUE(PushCancel());
   }
+}
+
+// A pad on a surface given a sketch across its direction, then the pick taken back: on the sketch
+// the direction arrow stands on the sketch's corner, off the surface, and the panel offers the
+// direction normal to the profile; with the surface back the arrow rests on the surface again.
+TEST_F(PrismArrowTest, FromASurfaceToASketchAndBackTheDirectionArrowStandsOnTheProfileThePadHas) {
+  QARSpecObject* pad = NewPrismOnASurface();
+  Edit(pad, 0);
+  const QARDialog* normal = Panel()->FindDialog("ChkNormal");
+  ASSERT_NE(normal, nullptr);
+  EXPECT_EQ(normal->GetSensitivity(), QARDlgDisable);
+  ExpectPoint(Arrow()->GetPosition(), 20, 0, 0);
+  const QARMathPlane across(QARMathPoint(5, 0, 0), QARMathVector(0, 1, 0), QARMathVector(0, 0, 1));
+  QARSpecObject* crossing = QARAddSketch(box.body, "Sketch.3", across, 10.0, 10.0);
+  const QARUndoLog::Mark before = QARUndoLog::Get().GetMark();
+  Request<QARPrtProfileNotification>();
+  ASSERT_NE(Pick(crossing), nullptr);
+  ASSERT_EQ(QARSpecObject::From(QARIPrtProfile_var(Prism(pad)->GetProfile())->GetElement(1).get()), crossing);
+  EXPECT_EQ(QARIPrtPrism_var(pad)->IsNonPlanarProfile(), 0);
+  EXPECT_EQ(normal->GetSensitivity(), QARDlgEnable);
+  ExpectPoint(Arrow()->GetPosition(), 5, 0, 0);
+  QARUndoLog::Get().RollbackTo(before);
+  ASSERT_EQ(QARIPrtPrism_var(pad)->IsNonPlanarProfile(), 1);
+  ExpectPoint(Arrow()->GetPosition(), 20, 0, 0);
+  EXPECT_TRUE(PushCancel());
 }
 
 TEST_F(PrismArrowTest, TheSideArrowFlipsTheSideOfAnOpenProfile) {

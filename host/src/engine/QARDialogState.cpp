@@ -2,6 +2,7 @@
 // leave them, kept in the order the command added them.
 #include <algorithm>
 
+#include "StateCommandAgents.h"
 #include "qar/statecommand.h"
 
 QAR_IMPLEMENT_CLASS(QARDialogState, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -10,6 +11,7 @@ QARDialogState::QARDialogState(QARStateCommand* command, const char* name)
     : command_(command), name_(name ? name : "") {}
 
 QARDialogState::~QARDialogState() {
+  qarengine::ForgetStateCommandAgentsOf(this);
   // An agent that outlives the command must not report to it any more.
   for (QARDialogAgent* agent : agents_) {
     if (agent->graphOwner_ == command_) agent->graphOwner_ = nullptr;
@@ -23,6 +25,7 @@ void QARDialogState::AddDialogAgent(QARDialogAgent* agent) {
   if (!agent || agent == command_) return;
   agent->AddRef();
   agents_.push_back(agent);
+  qarengine::ForgetStateCommandAgentsOf(this);
   if (!agent->GetFather()) agent->SetFather(command_);
   if (!agent->graphOwner_) agent->graphOwner_ = command_;
 }

@@ -3,7 +3,7 @@
 // run in a state as its agents.
 #include "EngineCore.h"
 #include "EngineLifeRecords.h"
-#include "StateCommandCast.h"
+#include "StateCommandAgents.h"
 #include "qar/statecommand.h"
 
 using qarengine::EngineCore;
@@ -352,10 +352,11 @@ void QARStateCommand::EnterState(QARDialogState* state) {
 // A command run as an agent starts when its state is entered, unless it runs already or its
 // output is set (it completed and was not re-armed).
 void QARStateCommand::StartStateCommands() {
-  const std::vector<QARDialogAgent*> agents = current_->GetDialogAgents();
-  for (QARDialogAgent* agent : agents) {
-    auto* command = qarengine::StateCommandOf(agent);
-    if (command && command != this && !command->IsRunning() && !command->IsOutputSet()) {
+  // A copy: a command started may add agents to the state.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+  const std::vector<QARStateCommand*> commands = qarengine::StateCommandAgentsOf(*current_);
+  for (QARStateCommand* command : commands) {
+    if (command != this && !command->IsRunning() && !command->IsOutputSet()) {
       QARHandle<QARCommand> keep(command);
       command->StartRun(this, this);
     }
@@ -380,10 +381,9 @@ int QARStateCommand::EntryTries() {
 void QARStateCommand::InterruptCommandsOf(QARDialogState* state, QARDialogState* keepFor) {
   // A copy: an interrupted command may take itself out of the state's agents.
   // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
-  const std::vector<QARDialogAgent*> agents = state->GetDialogAgents();
-  for (QARDialogAgent* agent : agents) {
-    auto* command = qarengine::StateCommandOf(agent);
-    if (command && command->runningIn_ == this && !(keepFor && keepFor->HoldsAgent(command)))
+  const std::vector<QARStateCommand*> commands = qarengine::StateCommandAgentsOf(*state);
+  for (QARStateCommand* command : commands) {
+    if (command->runningIn_ == this && !(keepFor && keepFor->HoldsAgent(command)))
       command->EndRun(QARCancelInterrupted, this);
   }
 }
@@ -449,9 +449,7 @@ void QARStateCommand::AgentCommandEnded(QARStateCommand* agent, QARAgentEndType 
 
 QARStateCommand* QARStateCommand::RunningInnerCommand() const {
   if (!current_) return nullptr;
-  for (QARDialogAgent* agent : current_->GetDialogAgents()) {
-    auto* command = qarengine::StateCommandOf(agent);
-    if (command && command->runningIn_ == this && command->IsRunning()) return command;
-  }
+  for (QARStateCommand* command : qarengine::StateCommandAgentsOf(*current_))
+    if (command->runningIn_ == this && command->IsRunning()) return command;
   return nullptr;
 }

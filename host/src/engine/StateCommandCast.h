@@ -1,6 +1,7 @@
 // Which commands and agents are state commands, and which agents take picked paths: the engine
-// asks it of each agent of a running state at every user event, and the answer depends on the
-// object's class alone.
+// asks it of the commands it runs and of each agent offered a pick at every user event (a state's
+// agents are asked once, see StateCommandAgents.h), and the answer depends on the object's class
+// alone.
 #pragma once
 
 class QARCommand;

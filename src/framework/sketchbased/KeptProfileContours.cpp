@@ -29,6 +29,9 @@ KeptProfileContours::Contours& KeptProfileContours::Read() {
   QARIPrtProfile_var profile(profileObject);
   std::vector<QARISpecObject_var>& elements = contours.elements;
   const int count = profile ? profile->GetElementCount() : 0;
+  elements.reserve(static_cast<size_t>(count));
+  contours.elementSketches.reserve(static_cast<size_t>(count));
+  contours.elementWires.reserve(static_cast<size_t>(count));
   for (int i = 1; i <= count; ++i) {
     QARISpecObject_var element = profile->GetElement(i);
     elements.push_back(element);
@@ -42,6 +45,11 @@ KeptProfileContours::Contours& KeptProfileContours::Read() {
     OrientedEdges edges = GetWireEdges(*wire);
     if (edges.edges.empty()) continue;
     contours.edges.counts.push_back(static_cast<int>(edges.edges.size()));
+    // The first element's edges are taken as they are: a profile is mostly one sketch.
+    if (contours.edges.edges.empty()) {
+      static_cast<OrientedEdges&>(contours.edges) = std::move(edges);
+      continue;
+    }
     contours.edges.edges.insert(contours.edges.edges.end(), edges.edges.begin(), edges.edges.end());
     contours.edges.orientations.insert(contours.edges.orientations.end(), edges.orientations.begin(),
                                        edges.orientations.end());
@@ -68,15 +76,20 @@ KeptProfileContours::Contours& KeptProfileContours::Read() {
     profileWatch_.Watch({}, {profileObject.get()});
     watchedProfile_ = QARBaseUnknown_var(profileSpec);
   }
+  contours.profile = std::move(profile);
   contours_ = std::move(contours);
   return *contours_;
 }
 
 bool KeptProfileContours::IsOfTheProfileElements() const {
   if (!contours_ || !feature_) return false;
-  QARIPrtProfile_var profile(feature_->GetProfile());
+  // Asked through the profile interface they were read with, while the feature has that profile.
+  const QARIPrtProfile_var& profile = contours_->profile;
+  QARISpecObject_var profileObject = feature_->GetProfile();
   const std::vector<QARISpecObject_var>& kept = contours_->elements;
-  if (!profile || profile->GetElementCount() != static_cast<int>(kept.size())) return false;
+  if (!profile || QARSpecObject::From(profileObject.get()) != QARSpecObject::From(profile.get()) ||
+      profile->GetElementCount() != static_cast<int>(kept.size()))
+    return false;
   for (size_t i = 0; i < kept.size(); ++i) {
     QARISpecObject_var element = profile->GetElement(static_cast<int>(i) + 1);
     if (!element || !kept[i] || QARSpecObject::From(element.get()) != QARSpecObject::From(kept[i].get())) return false;

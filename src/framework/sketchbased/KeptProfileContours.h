@@ -48,6 +48,7 @@ class KeptProfileContours {
 
  private:
   struct Contours {
+    QARIPrtProfile_var profile;                   // the profile object they were read from
     std::vector<QARISpecObject_var> elements;     // what they were read from
     std::vector<QARBody*> elementWires;           // each element's wire, or null
     std::vector<QARISketch_var> elementSketches;  // each element as a sketch, or null

@@ -45,10 +45,10 @@ QARMathPoint GetFirstElementReferencePoint(const QARISpecObject_var& element, QA
 
 OrientedEdges GetWireEdges(QARBody& wire) {
   OrientedEdges result;
-  for (const auto& edge : wire.GetEdges()) {
-    result.edges.push_back(edge.get());
-    result.orientations.push_back(1);
-  }
+  const auto& edges = wire.GetEdges();
+  result.edges.reserve(edges.size());
+  for (const auto& edge : edges) result.edges.push_back(edge.get());
+  result.orientations.assign(edges.size(), 1);
   return result;
 }
 
