@@ -42,6 +42,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -148,11 +149,7 @@ class FaceFilletCommandTest : public QARSessionTest {
     cell->Release();
     return made;
   }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static Lines ShownErrorKeys() { return QARShownMessageKeys(); }
 
   QARTestBoxPart box{};
   QARSpecObject* surfaces = nullptr;

@@ -23,7 +23,6 @@
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
 #include "qar/path.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
@@ -32,6 +31,7 @@
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -83,11 +83,7 @@ class TriFilletCommandTest : public QARSessionTest {
     return {Label(fillet->GetFirstSupport()), Label(fillet->GetSecondSupport()), Label(fillet->GetFaceToRemove())};
   }
   static Lines Journal() { return QARMacroJournal::GetLines(); }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static Lines ShownErrorKeys() { return QARShownMessageKeys(); }
   void Pick(const char* face) const { QARPickInView(box.pad, face); }
   static QARZVNUISelectorMulti* FacesList() {
     return dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("ObjectFrame"));

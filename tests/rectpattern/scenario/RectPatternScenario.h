@@ -31,7 +31,6 @@
 #include "qar/mmui.h"
 #include "qar/objectmodeler.h"
 #include "qar/paramframe.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/vidcontrols.h"
 #include "qar/visualization.h"
@@ -43,6 +42,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
@@ -382,11 +382,7 @@ class RectPatternScene : public QARScenarioSceneTest {
     return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
   }
   // The keys of the blocking windows shown since the records began.
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
 
   Generation generation = Generation::Classic;
   QARSpecObject* pattern = nullptr;
