@@ -39,6 +39,7 @@
 #include "qar/zvninverse.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -736,8 +737,7 @@ TEST_P(FaceFilletBothPanelsTest, AnEdgeToKeepPickedTwiceIsKeptNeitherByTheFillet
   QARSetVidDisplayRequired(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletBothPanelsTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletBothPanelsTest, testing::Values(false, true), GenerationNameOfWidgetFlag);
 
 }  // namespace
 
@@ -1054,7 +1054,6 @@ TEST_P(FaceFilletFunctionalTest, AnEditShowsTheFunctionalFilletsSupportAsTheServ
   user.Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletFunctionalTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletFunctionalTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

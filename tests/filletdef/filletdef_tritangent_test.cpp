@@ -29,6 +29,7 @@
 #include "qar/zvnctx.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
@@ -738,8 +739,7 @@ TEST_P(TriFilletBothPanelsTest, EachFacePickedInAShapeDesignJournalsTheEndsRelim
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, TriFilletBothPanelsTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Panels, TriFilletBothPanelsTest, testing::Values(false, true), GenerationNameOfWidgetFlag);
 
 }  // namespace
 
@@ -1071,7 +1071,6 @@ TEST_P(TriFilletFunctionalTest, ANewFunctionalFilletIsShownAndItsEditShowsItsTra
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, TriFilletFunctionalTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Panels, TriFilletFunctionalTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -111,6 +111,6 @@ TEST_P(HoleAnalysisFlowsTest, ADepthRangeAfterAPickListsTheKeptHolesAndTheNextPi
   EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, HoleAnalysisFlowsTest, ::testing::Bool(), HoleAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, HoleAnalysisFlowsTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -125,6 +125,6 @@ TEST_P(HoleAnalysisSessionTest, APartNotUpToDateIsRefusedWithTheInternalError) {
   EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, HoleAnalysisSessionTest, ::testing::Bool(), HoleAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, HoleAnalysisSessionTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

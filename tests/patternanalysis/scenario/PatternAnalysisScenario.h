@@ -39,6 +39,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
@@ -47,10 +48,6 @@
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
-
-inline std::string PatternAnalysisGenerationName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "Widget" : "Classic";
-}
 
 // The filter boxes, both panels, in the order of the codes: types rectangular, circular, user,
 // then natures solid, volume, surface; with the widget's count label of each.

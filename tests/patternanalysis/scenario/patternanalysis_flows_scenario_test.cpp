@@ -139,6 +139,6 @@ TEST_P(PatternAnalysisFlowsTest, EachWidgetAnalyzeClearsTheHighlightBeforeItList
   EXPECT_FALSE(Running());
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, PatternAnalysisFlowsTest, ::testing::Bool(), PatternAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, PatternAnalysisFlowsTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -283,6 +283,6 @@ TEST_P(PatternAnalysisTest, APartNotUpToDateIsRefusedWithTheInternalError) {
   EXPECT_EQ(QARModelFingerprint(sample.part), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, PatternAnalysisTest, ::testing::Bool(), PatternAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, PatternAnalysisTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

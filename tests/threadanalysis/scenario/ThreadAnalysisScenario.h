@@ -34,6 +34,7 @@
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -41,10 +42,6 @@
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
-
-inline std::string ThreadAnalysisGenerationName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "Widget" : "Classic";
-}
 
 // The base library's switches the analysis reads; all off in a new session.
 struct ThreadAnalysisSwitches {
