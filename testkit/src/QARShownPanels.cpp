@@ -1,6 +1,7 @@
 // The shown panels of the running commands, their controls, the messages and the journal's calls.
 #include "testkit/QARShownPanels.h"
 
+#include <regex>
 #include <sstream>
 
 #include "qar/dialog.h"
@@ -28,6 +29,10 @@ QARVidWidget* FindWidget(QARCommand& from, const std::string& name) {
     if (QARVidWidget* found = FindWidget(*child, name)) return found;
   }
   return nullptr;
+}
+
+std::string WithoutAutomationNumbers(const std::string& text) {
+  return std::regex_replace(text, std::regex("([A-Za-z])[0-9]+"), "$1#");
 }
 
 }  // namespace
@@ -109,6 +114,32 @@ std::string QARJournalArguments(const std::string& line) {
 std::string QARJournalFirstArgument(const std::string& line) {
   const std::string arguments = QARJournalArguments(line);
   return arguments.substr(0, arguments.find(", "));
+}
+
+QARCallTrac2* QARJournalItemOf(const std::string& method, int n) {
+  for (int i = 1; i <= QARMacroJournal::GetItemCount(); ++i)
+    if (QARCallTrac2* item = QARMacroJournal::GetItem(i); item && item->GetMethod() == method && --n == 0) return item;
+  return nullptr;
+}
+
+std::string QARJournalSince(size_t mark) {
+  const std::vector<std::string> lines = QARMacroJournal::GetLines();
+  std::string journal;
+  for (size_t i = mark; i < lines.size(); ++i) journal += lines[i] + "\n";
+  return WithoutAutomationNumbers(journal);
+}
+
+std::vector<std::string> QARJournalCallsSince(size_t mark) {
+  const std::vector<std::string> lines = QARMacroJournal::GetLines();
+  std::vector<std::string> calls;
+  for (size_t i = mark; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const size_t dot = line.find('.');
+    const size_t blank = line.find(' ');
+    const bool received = dot != std::string::npos && (blank == std::string::npos || dot < blank);
+    calls.push_back(WithoutAutomationNumbers(received ? line.substr(dot + 1) : line));
+  }
+  return calls;
 }
 
 std::string QARModelFingerprintOfWhatWasMade(QARBaseUnknown* part) {

@@ -13,6 +13,7 @@
 #include "qar/records.h"
 
 class QARBaseUnknown;
+class QARCallTrac2;
 class QARDialog;
 class QARDlgDialog;
 class QARVidFraDialog;
@@ -55,6 +56,14 @@ std::string QARJournalLineOf(const std::string& method, int n = 1);
 std::string QARJournalArguments(const std::string& line);
 // Its first argument alone: what QARJournalArguments gives, up to the first ", ".
 std::string QARJournalFirstArgument(const std::string& line);
+// The item of the n-th call (from 1) of method in the journal; null when there is none.
+QARCallTrac2* QARJournalItemOf(const std::string& method, int n = 1);
+// The journal's lines from the one at position mark (from 0) on, a line each, with the numbers of
+// the automation names left out ("ref(line#)" of "ref(line3)"): they count on across a session.
+std::string QARJournalSince(size_t mark);
+// The calls of those lines, one a line, each without its receiver ("put_Value 4" of
+// "parameter3.put_Value 4"), the numbers of the automation names left out too.
+std::vector<std::string> QARJournalCallsSince(size_t mark);
 
 // What a replayed macro must rebuild of a part: its fingerprint without the display
 // (QARModelFingerprintWithoutDisplay) and without the 3D dimensions ("DimCst") that commands made

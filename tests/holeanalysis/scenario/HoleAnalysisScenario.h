@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,14 +40,6 @@
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
-
-// The journal since mark, its variables' numbers left out: they count on across the session.
-inline std::string HoleAnalysisJournalSince(size_t mark) {
-  const std::vector<std::string> lines = QARMacroJournal::GetLines();
-  std::string journal;
-  for (size_t i = mark; i < lines.size(); ++i) journal += lines[i] + "\n";
-  return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
-}
 
 // A hole of the scene as the analysis should list it.
 struct HoleOfScene {

@@ -57,7 +57,7 @@ TEST_P(HoleAnalysisFlowsTest, FromTheEmptyListThroughTwoAnalysesAndAPickToClose)
   EXPECT_FALSE(Running());
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(QARModelFingerprint(box.part), before);
-  EXPECT_EQ(HoleAnalysisJournalSince(mark), "");
+  EXPECT_EQ(QARJournalSince(mark), "");
   EXPECT_TRUE(QARShownMessageKeys().empty());
 }
 

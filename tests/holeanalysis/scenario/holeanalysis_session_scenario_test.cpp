@@ -102,7 +102,7 @@ TEST_F(HoleAnalysisJournalTest, BothPanelsJournalTheSameSession) {
       user.Check("CounterSunkHoleTypeFilterChkBx", false);
       user.Apply();
       user.Cancel();
-      journals[widget ? 1 : 0] = HoleAnalysisJournalSince(mark);
+      journals[widget ? 1 : 0] = QARJournalSince(mark);
     }
     QARSetVidDisplayRequired(false);
   }

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -82,14 +81,6 @@ struct PatternRow {
 inline void PrintTo(const PatternRow& row, std::ostream* out) {
   *out << "{" << row.pattern << " | " << row.type << " | " << row.nature << " | " << row.instances << " | "
        << row.objects << "}";
-}
-
-// The journal since mark, its variables' numbers left out: they count on across the session.
-inline std::string PatternAnalysisJournalSince(size_t mark) {
-  const std::vector<std::string> lines = QARMacroJournal::GetLines();
-  std::string journal;
-  for (size_t i = mark; i < lines.size(); ++i) journal += lines[i] + "\n";
-  return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
 }
 
 class PatternAnalysisScenarioTest : public QARSessionTest, public ::testing::WithParamInterface<bool> {

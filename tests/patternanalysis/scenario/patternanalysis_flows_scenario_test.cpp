@@ -73,7 +73,7 @@ TEST_P(PatternAnalysisFlowsTest, ThroughBothFilterGroupsAndBackToEveryPatternThe
   EXPECT_FALSE(Running());
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(QARModelFingerprint(sample.part), before);
-  EXPECT_EQ(PatternAnalysisJournalSince(mark), "");
+  EXPECT_EQ(QARJournalSince(mark), "");
   EXPECT_TRUE(QARShownMessageKeys().empty());
 }
 

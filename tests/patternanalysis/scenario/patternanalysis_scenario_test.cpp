@@ -261,7 +261,7 @@ TEST_F(PatternAnalysisJournalTest, BothPanelsJournalTheSameSession) {
       user.Check("SolidNatureFilterChkBx", true);
       user.Apply();
       user.Cancel();
-      journals[widget ? 1 : 0] = PatternAnalysisJournalSince(mark);
+      journals[widget ? 1 : 0] = QARJournalSince(mark);
     }
     QARSetVidDisplayRequired(false);
   }

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -306,12 +305,7 @@ class RemoveFaceScene : public QARScenarioSceneTest {
   Strings Calls() const { return QARJournalCalls(kRemoveFaceMethods, journalMark + 1); }
   // The journal's lines written in the test, their variables' numbers left out (they count on
   // across the session).
-  std::string Journal() const {
-    const Strings lines = QARMacroJournal::GetLines();
-    std::string journal;
-    for (size_t i = static_cast<size_t>(journalMark); i < lines.size(); ++i) journal += lines[i] + "\n";
-    return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
-  }
+  std::string Journal() const { return QARJournalSince(static_cast<size_t>(journalMark)); }
   static std::string FirstArgument(const char* method, int n = 1) {
     return QARJournalFirstArgument(QARJournalLineOf(method, n));
   }

@@ -360,12 +360,7 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
     return names;
   }
   // The whole journal written in the test, the numbers of automation names left out.
-  std::string Journal() const {
-    const Strings lines = QARMacroJournal::GetLines();
-    std::string journal;
-    for (size_t i = static_cast<size_t>(journalMark); i < lines.size(); ++i) journal += lines[i] + "\n";
-    return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
-  }
+  std::string Journal() const { return QARJournalSince(static_cast<size_t>(journalMark)); }
   // The blocking windows shown in the test (after the mark): their keys, and whole.
   Strings ShownKeys() const {
     Strings keys;

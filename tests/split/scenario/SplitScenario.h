@@ -336,12 +336,7 @@ class SplitScene : public QARScenarioSceneTest {
   // The split's methods alone, in order.
   static std::vector<std::string> SplitMethods(int first = 1) { return QARJournalCalls(kSplitMethods, first); }
   // The whole journal from the item at position first, the numbers of automation names left out.
-  static std::string JournalFrom(int first) {
-    const std::vector<std::string> lines = Journal();
-    std::string journal;
-    for (size_t i = static_cast<size_t>(first - 1); i < lines.size(); ++i) journal += lines[i] + "\n";
-    return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
-  }
+  static std::string JournalFrom(int first) { return QARJournalSince(static_cast<size_t>(first - 1)); }
   static int NextItem() { return QARMacroJournal::GetItemCount() + 1; }
   static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
   // The text of the n-th window shown (from 1) whose key is key; empty when there is none.

@@ -514,13 +514,7 @@ class TrimScene : public QARSessionTest {
   static Strings TrimCalls(int first = 1) { return QARJournalCalls(kTrimMethods, first); }
   // The position the next journal item takes, to read what follows.
   static int JournalMark() { return QARMacroJournal::GetItemCount() + 1; }
-  static QARCallTrac2* ItemOf(const char* method, int n = 1) {
-    for (int i = 1; i <= QARMacroJournal::GetItemCount(); ++i) {
-      auto* item = dynamic_cast<QARCallTrac2*>(QARMacroJournal::GetItem(i));
-      if (item && item->GetMethod() == method && --n == 0) return item;
-    }
-    return nullptr;
-  }
+  static QARCallTrac2* ItemOf(const char* method, int n = 1) { return QARJournalItemOf(method, n); }
   static QARSpecObject* ReturnedBy(const char* method, int n = 1) {
     QARCallTrac2* item = ItemOf(method, n);
     return item ? QARSpecObject::From(item->GetReturnedObject()) : nullptr;
