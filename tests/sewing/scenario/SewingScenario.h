@@ -131,21 +131,7 @@ class SewingScene : public QARScenarioSceneTest {
   // A surface named name in "Surfaces" made of count planar faces "Face.1", "Face.2", ... in a
   // row along x, each 10 wide and 70 deep, at z = 10 facing up.
   QARSpecObject* AddStripSurface(const char* name, int count) const {
-    auto* sheet = new QARBody;
-    for (int i = 1; i <= count; ++i) {
-      const double x0 = 10.0 * (i - 1) - 10.0;
-      const std::string tag = std::to_string(i);
-      QARVertex* p[4] = {sheet->AddVertex(QARMathPoint(x0, -10, 10), ("A." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0 + 10, -10, 10), ("B." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0 + 10, 60, 10), ("C." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0, 60, 10), ("D." + tag).c_str())};
-      std::vector<QAREdge*> edges;
-      for (int e = 0; e < 4; ++e)
-        edges.push_back(sheet->AddLine(p[e], p[(e + 1) % 4], ("Edge." + tag + "." + std::to_string(e + 1)).c_str()));
-      sheet->AddFace(
-          new QARPlane(QARMathPlane(QARMathPoint(x0, -10, 10), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0))), edges,
-          ("Face." + tag).c_str());
-    }
+    QARBody* sheet = QARSceneBuilder::StripBody(count, 10);
     QARSpecObject* surface = QARAddTestFeature(surfaces, "GSMFeature", name);
     surface->SetAttribute("Body", QARBaseUnknown_var::Adopt(sheet));
     QARSceneBuilder::SetUpToDate(surface);

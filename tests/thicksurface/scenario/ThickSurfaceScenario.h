@@ -122,25 +122,7 @@ class ThickSurfaceScene : public QARScenarioSceneTest {
   // row along x, each 10 wide and 70 deep, at z = 30 facing up: the middle of face i lies at
   // (10 i - 15, 25, 30).
   QARSpecObject* AddStripSurface(const char* name, int count) const { return AddSurfaceOf(name, StripBody(count)); }
-  static QARBody* StripBody(int count) {
-    auto* sheet = new QARBody;
-    for (int i = 1; i <= count; ++i) {
-      const double x0 = 10.0 * (i - 1) - 10.0;
-      const std::string tag = std::to_string(i);
-      QARVertex* p[4] = {sheet->AddVertex(QARMathPoint(x0, -10, 30), ("A." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0 + 10, -10, 30), ("B." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0 + 10, 60, 30), ("C." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0, 60, 30), ("D." + tag).c_str())};
-      std::vector<QAREdge*> edges;
-      edges.reserve(4);
-      for (int e = 0; e < 4; ++e)
-        edges.push_back(sheet->AddLine(p[e], p[(e + 1) % 4], ("Edge." + tag + "." + std::to_string(e + 1)).c_str()));
-      sheet->AddFace(
-          new QARPlane(QARMathPlane(QARMathPoint(x0, -10, 30), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0))), edges,
-          ("Face." + tag).c_str());
-    }
-    return sheet;
-  }
+  static QARBody* StripBody(int count) { return QARSceneBuilder::StripBody(count, 30); }
   // A surface feature named name in "Elements" whose result is body (adopted), up to date.
   QARSpecObject* AddSurfaceOf(const char* name, QARBody* body) const {
     QARSpecObject* surface = QARAddTestFeature(elements, "GSMFeature", name);
