@@ -9,6 +9,7 @@
 #include "qar/journal.h"
 #include "qar/mmui.h"
 #include "qar/records.h"
+#include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 
@@ -58,6 +59,44 @@ QARVidWidget* QARShownWidget(const std::string& name) {
   QARVidWidget* applicative = panel->GetApplicativeWidget();
   if (!applicative) return nullptr;
   return name == applicative->GetName() ? applicative : FindWidget(*applicative, name);
+}
+
+bool QARShownControlPresent(const QARPanelControl& control, bool widget) {
+  return widget ? QARShownWidget(control.widget) != nullptr : QARShownClassicControl(control.classic) != nullptr;
+}
+
+bool QARShownControlOffered(const QARPanelControl& control, bool widget) {
+  if (!widget) return QARShownClassicControl(control.classic) != nullptr;
+  QARVidWidget* shown = QARShownWidget(control.widget);
+  return shown && shown->GetVisibleFlag();
+}
+
+bool QARShownControlEnabled(const QARPanelControl& control, bool widget) {
+  if (widget) {
+    QARVidWidget* shown = QARShownWidget(control.widget);
+    return shown && shown->GetEnableFlag();
+  }
+  QARDialog* dialog = QARShownClassicControl(control.classic);
+  return dialog && dialog->GetSensitivity() == QARDlgEnable;
+}
+
+bool QARShownControlChecked(const QARPanelControl& button, bool widget) {
+  if (widget) {
+    auto* shown = QARWidgetControl<QARVidCtlButton>(button.widget);
+    return shown && shown->GetCheckState() == QARVidChecked;
+  }
+  if (auto* radio = QARClassicControl<QARDlgRadioButton>(button.classic)) return radio->GetState() == QARDlgCheck;
+  auto* check = QARClassicControl<QARDlgCheckButton>(button.classic);
+  return check && check->GetState() == QARDlgCheck;
+}
+
+int QARShownComboLine(const QARPanelControl& combo, bool widget) {
+  if (widget) {
+    auto* shown = QARWidgetControl<QARVidCtlBaseCombo>(combo.widget);
+    return shown ? shown->GetSelectedIndex() : -9;
+  }
+  auto* shown = QARClassicControl<QARDlgCombo>(combo.classic);
+  return shown ? shown->GetSelect() : -9;
 }
 
 bool QARShownOKOffered() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qar/records.h"
+#include "testkit/QARPanelControl.h"
 
 class QARBaseUnknown;
 class QARCallTrac2;
@@ -34,6 +35,19 @@ template <class Kind>
 Kind* QARWidgetControl(const std::string& name) {
   return dynamic_cast<Kind*>(QARShownWidget(name));
 }
+
+// Of a control named in both generations, on the shown panel of the generation said (the widget
+// when widget, else the classic panel): whether the panel has it; whether it shows it to the user
+// (a widget panel makes all its children and shows those of its layout); whether the user can act
+// on it as the host judges (an enabled widget, a sensitive classic control), false without it.
+bool QARShownControlPresent(const QARPanelControl& control, bool widget);
+bool QARShownControlOffered(const QARPanelControl& control, bool widget);
+bool QARShownControlEnabled(const QARPanelControl& control, bool widget);
+// Whether that button (a check button or radio button of the classic panel) is checked; false
+// without it.
+bool QARShownControlChecked(const QARPanelControl& button, bool widget);
+// The line (from 0) that combo shows selected; -9, a line no combo has, without it.
+int QARShownComboLine(const QARPanelControl& combo, bool widget);
 
 // Whether the user can press OK on the shown panel: its OK button is there and sensitive (enabled)
 // and, for a classic panel, the panel command that shows it takes OK (its own OK sensitivity).

@@ -264,14 +264,7 @@ class RemoveFaceScene : public QARScenarioSceneTest {
     return field ? field->GetFeatureCount() : -1;
   }
   // Whether the user can act on a control of the panel.
-  bool Enabled(const RemoveFaceControl& control) const {
-    if (Widget()) {
-      auto* widget = QARWidgetControl<QARVidWidget>(control.widget);
-      return widget && widget->GetEnableFlag();
-    }
-    QARDialog* dialog = QARShownClassicControl(control.classic);
-    return dialog && dialog->GetSensitivity() == QARDlgEnable;
-  }
+  bool Enabled(const RemoveFaceControl& control) const { return QARShownControlEnabled(control, Widget()); }
   // The items of the faces-to-remove field's contextual menu.
   Strings RemoveMenu() const {
     Strings items;

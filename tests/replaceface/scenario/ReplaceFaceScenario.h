@@ -279,9 +279,7 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
   static bool ArrowsShown() { return Arrows() && Arrows()->GetVisibility() && Arrows()->GetNbPoints() > 0; }
 
   // ---- What the panels show -----------------------------------------------------------------------
-  bool HasControl(const AlignControl& control) const {
-    return Widget() ? QARShownWidget(control.widget) != nullptr : QARShownClassicControl(control.classic) != nullptr;
-  }
+  bool HasControl(const AlignControl& control) const { return QARShownControlPresent(control, Widget()); }
   // What the replacing-surface field shows; "" for nothing.
   std::string ShownSurface() const {
     if (Widget()) {

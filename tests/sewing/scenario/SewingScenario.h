@@ -343,18 +343,10 @@ class SewingScene : public QARScenarioSceneTest {
   static bool ArrowsShown() { return Arrows() && Arrows()->GetVisibility() && Arrows()->GetNbPoints() > 0; }
 
   // ---- What the panels show -----------------------------------------------------------------------
-  bool HasControl(const SewControl& control) const {
-    return Widget() ? QARShownWidget(control.widget) != nullptr : QARShownClassicControl(control.classic) != nullptr;
-  }
+  bool HasControl(const SewControl& control) const { return QARShownControlPresent(control, Widget()); }
   // Whether the panel shows the control to the user (a widget panel binds all its children and
   // shows those of the layout).
-  bool Offers(const SewControl& control) const {
-    if (Widget()) {
-      QARVidWidget* widget = QARShownWidget(control.widget);
-      return widget && widget->GetVisibleFlag();
-    }
-    return QARShownClassicControl(control.classic) != nullptr;
-  }
+  bool Offers(const SewControl& control) const { return QARShownControlOffered(control, Widget()); }
   bool Enabled(const SewControl& control) const {
     if (Widget()) {
       QARVidWidget* widget = QARShownWidget(control.widget);
@@ -366,22 +358,8 @@ class SewingScene : public QARScenarioSceneTest {
     QARDialog* dialog = QARShownClassicControl(control.classic);
     return dialog && dialog->GetSensitivity() != QARDlgDisable;
   }
-  bool Checked(const SewControl& control) const {
-    if (Widget()) {
-      auto* button = QARWidgetControl<QARVidCtlButton>(control.widget);
-      return button && button->GetCheckState() == QARVidChecked;
-    }
-    auto* check = QARClassicControl<QARDlgCheckButton>(control.classic);
-    return check && check->GetState() == QARDlgCheck;
-  }
-  int ComboLine(const SewControl& combo) const {
-    if (Widget()) {
-      auto* control = QARWidgetControl<QARVidCtlBaseCombo>(combo.widget);
-      return control ? control->GetSelectedIndex() : -9;
-    }
-    auto* control = QARClassicControl<QARDlgCombo>(combo.classic);
-    return control ? control->GetSelect() : -9;
-  }
+  bool Checked(const SewControl& control) const { return QARShownControlChecked(control, Widget()); }
+  int ComboLine(const SewControl& combo) const { return QARShownComboLine(combo, Widget()); }
   // The field the next pick fills, as the panel marks it.
   bool Current(const SewControl& field) const {
     if (Widget()) {

@@ -254,33 +254,10 @@ class SplitScene : public QARScenarioSceneTest {
 
   // ---- What the panels show -----------------------------------------------------------------------
   // Whether the panel has that control at all (a layout without it).
-  bool HasControl(const SplitControl& control) const {
-    return Widget() ? QARShownWidget(control.widget) != nullptr : QARShownClassicControl(control.classic) != nullptr;
-  }
-  int ComboLine(const SplitControl& combo) const {
-    if (Widget()) {
-      auto* control = QARWidgetControl<QARVidCtlBaseCombo>(combo.widget);
-      return control ? control->GetSelectedIndex() : -9;
-    }
-    auto* control = QARClassicControl<QARDlgCombo>(combo.classic);
-    return control ? control->GetSelect() : -9;
-  }
-  bool Enabled(const SplitControl& control) const {
-    if (Widget()) {
-      QARVidWidget* widget = QARShownWidget(control.widget);
-      return widget && widget->GetEnableFlag();
-    }
-    QARDialog* dialog = QARShownClassicControl(control.classic);
-    return dialog && dialog->GetSensitivity() != QARDlgDisable;
-  }
-  bool Checked(const SplitControl& control) const {
-    if (Widget()) {
-      auto* button = QARWidgetControl<QARVidCtlButton>(control.widget);
-      return button && button->GetCheckState() == QARVidChecked;
-    }
-    auto* check = QARClassicControl<QARDlgCheckButton>(control.classic);
-    return check && check->GetState() == QARDlgCheck;
-  }
+  bool HasControl(const SplitControl& control) const { return QARShownControlPresent(control, Widget()); }
+  int ComboLine(const SplitControl& combo) const { return QARShownComboLine(combo, Widget()); }
+  bool Enabled(const SplitControl& control) const { return QARShownControlEnabled(control, Widget()); }
+  bool Checked(const SplitControl& control) const { return QARShownControlChecked(control, Widget()); }
   // The element the splitting-element field shows; null for none.
   QARBaseUnknown* ShownElement() const {
     if (Widget()) {

@@ -243,34 +243,10 @@ class ThickSurfaceScene : public QARScenarioSceneTest {
   }
 
   // ---- What the panels show -----------------------------------------------------------------------
-  bool HasControl(const ThickControl& control) const {
-    return Widget() ? QARShownWidget(control.widget) != nullptr : QARShownClassicControl(control.classic) != nullptr;
-  }
-  int ComboLine(const ThickControl& combo) const {
-    if (Widget()) {
-      auto* control = QARWidgetControl<QARVidCtlBaseCombo>(combo.widget);
-      return control ? control->GetSelectedIndex() : -9;
-    }
-    auto* control = QARClassicControl<QARDlgCombo>(combo.classic);
-    return control ? control->GetSelect() : -9;
-  }
-  bool Enabled(const ThickControl& control) const {
-    if (Widget()) {
-      QARVidWidget* widget = QARShownWidget(control.widget);
-      return widget && widget->GetEnableFlag();
-    }
-    QARDialog* dialog = QARShownClassicControl(control.classic);
-    return dialog && dialog->GetSensitivity() != QARDlgDisable;
-  }
-  bool Checked(const ThickControl& control) const {
-    if (Widget()) {
-      auto* button = QARWidgetControl<QARVidCtlButton>(control.widget);
-      return button && button->GetCheckState() == QARVidChecked;
-    }
-    if (auto* radio = QARClassicControl<QARDlgRadioButton>(control.classic)) return radio->GetState() == QARDlgCheck;
-    auto* check = QARClassicControl<QARDlgCheckButton>(control.classic);
-    return check && check->GetState() == QARDlgCheck;
-  }
+  bool HasControl(const ThickControl& control) const { return QARShownControlPresent(control, Widget()); }
+  int ComboLine(const ThickControl& combo) const { return QARShownComboLine(combo, Widget()); }
+  bool Enabled(const ThickControl& control) const { return QARShownControlEnabled(control, Widget()); }
+  bool Checked(const ThickControl& control) const { return QARShownControlChecked(control, Widget()); }
   // The parameter that the panel's editor of that control edits; null without one.
   QARIQvoParm* ParameterOf(const ThickControl& control) const {
     if (Widget()) {

@@ -191,14 +191,7 @@ class ThreadAnalysisScenarioTest : public QARSessionTest, public ::testing::With
     return check && check->GetState() == QARDlgCheck;
   }
   // Whether the user can act on a control: sensitive (classic) or enabled (widget).
-  bool Usable(const ThreadAnalysisControl& control) const {
-    if (Widget()) {
-      QARVidWidget* widget = QARShownWidget(control.widget);
-      return widget && widget->GetEnableFlag();
-    }
-    QARDialog* dialog = QARShownClassicControl(control.classic);
-    return dialog && dialog->GetSensitivity() != QARDlgDisable;
-  }
+  bool Usable(const ThreadAnalysisControl& control) const { return QARShownControlEnabled(control, Widget()); }
   // The user types the filter diameter: in the classic editor, or in the widget's editor while it
   // takes input.
   void TypeDiameter(const std::string& text) {
