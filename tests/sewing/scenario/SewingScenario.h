@@ -51,6 +51,7 @@
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
+#include "testkit/QARSideArrows.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
@@ -337,10 +338,8 @@ class SewingScene : public QARScenarioSceneTest {
   std::string Fingerprint() const { return QARModelFingerprint(box.part); }
 
   // ---- The side arrows ----------------------------------------------------------------------------
-  static QARAuiMultiInvertor* Arrows() {
-    return Definition() ? QARCommandUnder<QARAuiMultiInvertor>(Definition()) : nullptr;
-  }
-  static bool ArrowsShown() { return Arrows() && Arrows()->GetVisibility() && Arrows()->GetNbPoints() > 0; }
+  static QARAuiMultiInvertor* Arrows() { return QARSideArrowsOf(Definition()); }
+  static bool ArrowsShown() { return QARSideArrowsShown(Definition()); }
 
   // ---- What the panels show -----------------------------------------------------------------------
   bool HasControl(const SewControl& control) const { return QARShownControlPresent(control, Widget()); }

@@ -41,6 +41,7 @@
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
+#include "testkit/QARSideArrows.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
@@ -240,17 +241,10 @@ class SplitScene : public QARScenarioSceneTest {
 
   // ---- The side arrows ----------------------------------------------------------------------------
   // The side arrows of the running definition command; null when it has none.
-  static QARAuiMultiInvertor* Arrows() {
-    return Definition() ? QARCommandUnder<QARAuiMultiInvertor>(Definition()) : nullptr;
-  }
+  static QARAuiMultiInvertor* Arrows() { return QARSideArrowsOf(Definition()); }
   // Whether the view shows side arrows: the handle is shown and has some.
-  static bool ArrowsShown() { return Arrows() && Arrows()->GetVisibility() && Arrows()->GetNbPoints() > 0; }
-  static std::vector<QARMathDirection> ArrowDirections() {
-    std::vector<QARMathDirection> directions;
-    if (QARAuiMultiInvertor* arrows = Arrows())
-      for (int i = 1; i <= arrows->GetNbPoints(); ++i) directions.push_back(arrows->GetSubDirection(i));
-    return directions;
-  }
+  static bool ArrowsShown() { return QARSideArrowsShown(Definition()); }
+  static std::vector<QARMathDirection> ArrowDirections() { return QARSideArrowDirections(Definition()); }
 
   // ---- What the panels show -----------------------------------------------------------------------
   // Whether the panel has that control at all (a layout without it).

@@ -49,6 +49,7 @@
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
+#include "testkit/QARSideArrows.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
@@ -231,16 +232,9 @@ class ThickSurfaceScene : public QARScenarioSceneTest {
   }
 
   // ---- The side arrows ----------------------------------------------------------------------------
-  static QARAuiMultiInvertor* Arrows() {
-    return Definition() ? QARCommandUnder<QARAuiMultiInvertor>(Definition()) : nullptr;
-  }
-  static bool ArrowsShown() { return Arrows() && Arrows()->GetVisibility() && Arrows()->GetNbPoints() > 0; }
-  static std::vector<QARMathDirection> ArrowDirections() {
-    std::vector<QARMathDirection> directions;
-    if (QARAuiMultiInvertor* arrows = Arrows())
-      for (int i = 1; i <= arrows->GetNbPoints(); ++i) directions.push_back(arrows->GetSubDirection(i));
-    return directions;
-  }
+  static QARAuiMultiInvertor* Arrows() { return QARSideArrowsOf(Definition()); }
+  static bool ArrowsShown() { return QARSideArrowsShown(Definition()); }
+  static std::vector<QARMathDirection> ArrowDirections() { return QARSideArrowDirections(Definition()); }
 
   // ---- What the panels show -----------------------------------------------------------------------
   bool HasControl(const ThickControl& control) const { return QARShownControlPresent(control, Widget()); }
