@@ -34,6 +34,7 @@
 #include "qar/records.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARGetterValue.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
@@ -140,7 +141,7 @@ class CloseSurfaceScene : public QARScenarioSceneTest {
     QARIClose_var close(CloseFeature());
     if (!close) return nullptr;
     auto get = [&](auto&&... out) -> decltype(close->GetSurface(out...)) { return close->GetSurface(out...); };
-    return QARSpecObject::From(Value<QARISpecObject_var>(get).get());
+    return QARSpecObject::From(QARGetterValue<QARISpecObject_var>(get).get());
   }
   bool Closes(const char* surface) const { return Surface() && Surface() == Named(surface); }
   // What a failed update leaves for the extraction: the mark, and the error bodies (count copies of
@@ -213,17 +214,6 @@ class CloseSurfaceScene : public QARScenarioSceneTest {
   QARCommand* started = nullptr;
 
  private:
-  // What a getter gives, whether it answers it or fills an argument.
-  template <class Handle, class Getter>
-  static Handle Value(Getter&& get) {
-    if constexpr (requires { Handle(get()); }) {
-      return Handle(get());
-    } else {
-      Handle value;
-      get(value);
-      return value;
-    }
-  }
   static QARBody* QARBodyOf(QARSpecObject* feature) {
     return feature ? dynamic_cast<QARBody*>(feature->GetObject("Body")) : nullptr;
   }

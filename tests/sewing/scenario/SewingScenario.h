@@ -43,6 +43,7 @@
 #include "qar/zvnindicators.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARCellLabels.h"
+#include "testkit/QARGetterValue.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
 #include "testkit/QARPanelGeneration.h"
@@ -308,7 +309,7 @@ class SewingScene : public QARScenarioSceneTest {
   double MaxDeviation() const {
     QARISewing_var sewing = Sewing();
     if (!sewing) return -1;
-    QARIQvoParm_var parameter = Value<QARIQvoParm_var>(SEW_GETTER(sewing, GetDeviationParm));
+    QARIQvoParm_var parameter = QARGetterValue<QARIQvoParm_var>(SEW_GETTER(sewing, GetDeviationParm));
     return parameter ? parameter->GetRealValue() : -1;
   }
   int SewingType() const {
@@ -498,20 +499,9 @@ class SewingScene : public QARScenarioSceneTest {
   QARCommand* started = nullptr;
 
  private:
-  // The element a getter gives, whether it answers it or fills an argument.
-  template <class Handle, class Getter>
-  static Handle Value(Getter&& get) {
-    if constexpr (requires { Handle(get()); }) {
-      return Handle(get());
-    } else {
-      Handle value;
-      get(value);
-      return value;
-    }
-  }
   template <class Getter>
   static QARSpecObject* Element(Getter&& get) {
-    return QARSpecObject::From(Value<QARISpecObject_var>(get).get());
+    return QARSpecObject::From(QARGetterValue<QARISpecObject_var>(get).get());
   }
   // The faces a getter fills, as spec objects or as plain objects.
   template <class Getter>
