@@ -246,3 +246,22 @@ std::array<int, 3> QARSceneBuilder::TemporaryColourOf(QARSpecObject* solid, cons
   values.GetColor(colour[0], colour[1], colour[2]);
   return colour;
 }
+
+QARBody* QARSceneBuilder::StripBody(int count, double height) {
+  auto* sheet = new QARBody;
+  for (int i = 1; i <= count; ++i) {
+    const double x0 = 10.0 * (i - 1) - 10.0;
+    const std::string tag = std::to_string(i);
+    QARVertex* p[4] = {sheet->AddVertex(QARMathPoint(x0, -10, height), ("A." + tag).c_str()),
+                       sheet->AddVertex(QARMathPoint(x0 + 10, -10, height), ("B." + tag).c_str()),
+                       sheet->AddVertex(QARMathPoint(x0 + 10, 60, height), ("C." + tag).c_str()),
+                       sheet->AddVertex(QARMathPoint(x0, 60, height), ("D." + tag).c_str())};
+    std::vector<QAREdge*> edges;
+    for (int e = 0; e < 4; ++e)
+      edges.push_back(sheet->AddLine(p[e], p[(e + 1) % 4], ("Edge." + tag + "." + std::to_string(e + 1)).c_str()));
+    sheet->AddFace(
+        new QARPlane(QARMathPlane(QARMathPoint(x0, -10, height), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0))),
+        edges, ("Face." + tag).c_str());
+  }
+  return sheet;
+}

@@ -1,6 +1,7 @@
 // The shown panels of the running commands, their controls, the messages and the journal's calls.
 #include "testkit/QARShownPanels.h"
 
+#include <regex>
 #include <sstream>
 
 #include "qar/dialog.h"
@@ -8,6 +9,7 @@
 #include "qar/journal.h"
 #include "qar/mmui.h"
 #include "qar/records.h"
+#include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 
@@ -28,6 +30,10 @@ QARVidWidget* FindWidget(QARCommand& from, const std::string& name) {
     if (QARVidWidget* found = FindWidget(*child, name)) return found;
   }
   return nullptr;
+}
+
+std::string WithoutAutomationNumbers(const std::string& text) {
+  return std::regex_replace(text, std::regex("([A-Za-z])[0-9]+"), "$1#");
 }
 
 }  // namespace
@@ -53,6 +59,44 @@ QARVidWidget* QARShownWidget(const std::string& name) {
   QARVidWidget* applicative = panel->GetApplicativeWidget();
   if (!applicative) return nullptr;
   return name == applicative->GetName() ? applicative : FindWidget(*applicative, name);
+}
+
+bool QARShownControlPresent(const QARPanelControl& control, bool widget) {
+  return widget ? QARShownWidget(control.widget) != nullptr : QARShownClassicControl(control.classic) != nullptr;
+}
+
+bool QARShownControlOffered(const QARPanelControl& control, bool widget) {
+  if (!widget) return QARShownClassicControl(control.classic) != nullptr;
+  QARVidWidget* shown = QARShownWidget(control.widget);
+  return shown && shown->GetVisibleFlag();
+}
+
+bool QARShownControlEnabled(const QARPanelControl& control, bool widget) {
+  if (widget) {
+    QARVidWidget* shown = QARShownWidget(control.widget);
+    return shown && shown->GetEnableFlag();
+  }
+  QARDialog* dialog = QARShownClassicControl(control.classic);
+  return dialog && dialog->GetSensitivity() == QARDlgEnable;
+}
+
+bool QARShownControlChecked(const QARPanelControl& button, bool widget) {
+  if (widget) {
+    auto* shown = QARWidgetControl<QARVidCtlButton>(button.widget);
+    return shown && shown->GetCheckState() == QARVidChecked;
+  }
+  if (auto* radio = QARClassicControl<QARDlgRadioButton>(button.classic)) return radio->GetState() == QARDlgCheck;
+  auto* check = QARClassicControl<QARDlgCheckButton>(button.classic);
+  return check && check->GetState() == QARDlgCheck;
+}
+
+int QARShownComboLine(const QARPanelControl& combo, bool widget) {
+  if (widget) {
+    auto* shown = QARWidgetControl<QARVidCtlBaseCombo>(combo.widget);
+    return shown ? shown->GetSelectedIndex() : -9;
+  }
+  auto* shown = QARClassicControl<QARDlgCombo>(combo.classic);
+  return shown ? shown->GetSelect() : -9;
 }
 
 bool QARShownOKOffered() {
@@ -109,6 +153,32 @@ std::string QARJournalArguments(const std::string& line) {
 std::string QARJournalFirstArgument(const std::string& line) {
   const std::string arguments = QARJournalArguments(line);
   return arguments.substr(0, arguments.find(", "));
+}
+
+QARCallTrac2* QARJournalItemOf(const std::string& method, int n) {
+  for (int i = 1; i <= QARMacroJournal::GetItemCount(); ++i)
+    if (QARCallTrac2* item = QARMacroJournal::GetItem(i); item && item->GetMethod() == method && --n == 0) return item;
+  return nullptr;
+}
+
+std::string QARJournalSince(size_t mark) {
+  const std::vector<std::string> lines = QARMacroJournal::GetLines();
+  std::string journal;
+  for (size_t i = mark; i < lines.size(); ++i) journal += lines[i] + "\n";
+  return WithoutAutomationNumbers(journal);
+}
+
+std::vector<std::string> QARJournalCallsSince(size_t mark) {
+  const std::vector<std::string> lines = QARMacroJournal::GetLines();
+  std::vector<std::string> calls;
+  for (size_t i = mark; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const size_t dot = line.find('.');
+    const size_t blank = line.find(' ');
+    const bool received = dot != std::string::npos && (blank == std::string::npos || dot < blank);
+    calls.push_back(WithoutAutomationNumbers(received ? line.substr(dot + 1) : line));
+  }
+  return calls;
 }
 
 std::string QARModelFingerprintOfWhatWasMade(QARBaseUnknown* part) {

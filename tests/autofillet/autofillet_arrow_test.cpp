@@ -17,6 +17,7 @@
 #include "qar/features/privatefactory.h"
 #include "qar/widgets.h"
 #include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
 
@@ -196,7 +197,6 @@ TEST_P(AutoFilletArrowTest, AClickLeavesAnUnknownMaterialSideAsItIs) {
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletArrowTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletArrowTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

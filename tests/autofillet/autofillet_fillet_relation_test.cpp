@@ -12,6 +12,7 @@
 #include "qar/profileservices.h"
 #include "qar/widgets.h"
 #include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
 
@@ -69,7 +70,6 @@ TEST_P(AutoFilletFilletRelationTest, WithoutAnAssociatedFilletTheOptionOnlySetsT
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletFilletRelationTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletFilletRelationTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "qar/features/events.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARPanelGenerationsTest.h"
 
 namespace {
@@ -87,7 +88,6 @@ TEST_P(AutoFilletScaleTest, AThresholdSwitchedOffIsExactlyHalfTheSmallerRadius) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletScaleTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletScaleTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

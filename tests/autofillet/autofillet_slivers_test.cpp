@@ -12,6 +12,7 @@
 #include "qar/features/autofillet.h"
 #include "qar/journal.h"
 #include "qar/widgets.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/ScriptFailure.h"
@@ -54,7 +55,6 @@ TEST_P(AutoFilletSliversTest, TheSliversAPreviewFoundAreTakenByTheButton) {
   EXPECT_EQ(Slivers(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletSliversTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletSliversTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

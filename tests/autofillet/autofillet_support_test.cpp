@@ -25,6 +25,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARReplayOverAnUndo.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -420,7 +421,6 @@ TEST_P(AutoFilletSupportTest, TheJournalReplaysTheRoundRadiusOptionAndTheMateria
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletSupportTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletSupportTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

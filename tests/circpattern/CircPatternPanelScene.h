@@ -14,6 +14,7 @@
 #include "circpattern/QARPrtModifyCircularPatternCommand.h"
 #include "pattern/handles/QARPrtSingleSite.h"
 #include "qar/features/pattern.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -48,8 +49,3 @@ class CircPatternPanelScene : public QARSessionTest, public testing::WithParamIn
   QARISpecObject_var pattern;
   std::unique_ptr<QARScriptedUser> user;
 };
-
-// "Classic" or "Widget", for the names of the cases.
-inline std::string PanelGenerationName(const testing::TestParamInfo<bool>& info) {
-  return info.param ? "Widget" : "Classic";
-}

@@ -159,6 +159,6 @@ TEST_P(CircPatternAxisTest, ACylindricalSupportGivesItsAxisAndTheJournalGivesItA
   EXPECT_NEAR(replayed.GetZ(), made.GetZ(), 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, CircPatternAxisTest, testing::Bool(), PanelGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, CircPatternAxisTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

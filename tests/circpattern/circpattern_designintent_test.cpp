@@ -140,6 +140,6 @@ TEST_P(CircPatternDesignIntentListTest, AKeptListOfTwoSolidsTakesTheControlAwayO
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, CircPatternDesignIntentListTest, testing::Bool(), PanelGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, CircPatternDesignIntentListTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_P(CircPatternWidgetEditTest, AHalfStepTurnsTheOddCirclesHandlesAtOnce) {
   prt_pattern_stagger_half = 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, CircPatternEditTest, testing::Bool(), PanelGenerationName);
-INSTANTIATE_TEST_SUITE_P(Widget, CircPatternWidgetEditTest, testing::Values(true), PanelGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, CircPatternEditTest, testing::Bool(), GenerationNameOfWidgetFlag);
+INSTANTIATE_TEST_SUITE_P(Widget, CircPatternWidgetEditTest, testing::Values(true), GenerationNameOfWidgetFlag);
 
 }  // namespace

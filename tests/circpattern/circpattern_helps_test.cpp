@@ -49,6 +49,6 @@ TEST_P(CircPatternHelpsTest, TheObjectsAndTheAxisEditorListsCarryTheirHelps) {
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Classic, CircPatternHelpsTest, testing::Values(false), PanelGenerationName);
+INSTANTIATE_TEST_SUITE_P(Classic, CircPatternHelpsTest, testing::Values(false), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_P(CircPatternDeriveCases, AChosenModeIsJournaledExactlySoThatAMacroDrivesTh
   user->OK();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, CircPatternDeriveCases, testing::Bool(), PanelGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, CircPatternDeriveCases, testing::Bool(), GenerationNameOfWidgetFlag);
 
 // The values that cannot be derived: each is shown with its key and the pattern keeps a value it
 // can build, never one computed by a division by zero.
@@ -159,6 +159,6 @@ TEST_P(CircPatternUnderivableTest, OneInstanceOnOneCircleIsToldItMakesNoCopy) {
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, CircPatternUnderivableTest, testing::Bool(), PanelGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, CircPatternUnderivableTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

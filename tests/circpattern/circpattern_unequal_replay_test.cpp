@@ -78,6 +78,6 @@ TEST_P(CircPatternUnequalReplayTest, TheItemsEntryFollowsARowTypedAfterTheSpacin
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, CircPatternUnequalReplayTest, testing::Bool(), PanelGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, CircPatternUnequalReplayTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include "qar/engine.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
+#include "testkit/QARShownPanels.h"
 
 void FilletScenarioTest::SetUp() {
   QARSessionTest::SetUp();
@@ -57,11 +57,7 @@ QARSpecObject* FilletScenarioTest::Fillet(const char* name) const { return box.p
 
 std::vector<std::string> FilletScenarioTest::Journal() const { return QARMacroJournal::GetLines(); }
 
-std::vector<std::string> FilletScenarioTest::ShownErrorKeys() const {
-  std::vector<std::string> keys;
-  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-  return keys;
-}
+std::vector<std::string> FilletScenarioTest::ShownErrorKeys() const { return QARShownMessageKeys(); }
 
 int FilletScenarioTest::HighlightedCount() const { return QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize(); }
 int FilletScenarioTest::SelectedCount() const { return QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(); }

@@ -28,7 +28,6 @@
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/path.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
@@ -36,6 +35,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -173,11 +173,7 @@ class EdgeFilletCommandTest : public QARSessionTest {
   }
   // The journal given (by default as it stands), kept as the one this panel's run left.
   void KeepJournal(Lines journal = Journal()) { journals_.Keep(std::move(journal)); }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static Lines ShownErrorKeys() { return QARShownMessageKeys(); }
   void Pick(const char* edge) const { QARPickInView(box.pad, edge); }
   // A pick of the cell of solid where the pointer met it.
   static void PickCellAt(QARSpecObject* solid, const char* cell, const QARMathPoint& at) {

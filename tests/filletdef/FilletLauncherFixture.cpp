@@ -9,6 +9,7 @@
 #include "qar/records.h"
 #include "qar/widgets.h"
 #include "testkit/QARScriptedUser.h"
+#include "testkit/QARShownPanels.h"
 
 void FilletLauncherTest::SetUp() {
   QARSessionTest::SetUp();
@@ -45,11 +46,7 @@ void FilletLauncherTest::ClickPointsField(QARScriptedUser& user, bool widget) {
 
 FilletLauncherTest::Lines FilletLauncherTest::Journal() { return QARMacroJournal::GetLines(); }
 
-FilletLauncherTest::Lines FilletLauncherTest::ShownErrorKeys() {
-  Lines keys;
-  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-  return keys;
-}
+FilletLauncherTest::Lines FilletLauncherTest::ShownErrorKeys() { return QARShownMessageKeys(); }
 
 FilletLauncherTest::Lines FilletLauncherTest::ShownTexts() {
   Lines texts;

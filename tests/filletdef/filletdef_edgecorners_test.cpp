@@ -65,6 +65,14 @@ Lines EdgeLabels(QARSpecObject* fillet) {
   return labels;
 }
 
+// The keys of the blocking windows shown since shownBefore of them had been.
+Lines WarningsSince(size_t shownBefore) {
+  Lines keys;
+  const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
+  for (size_t i = shownBefore; i < shown.size(); ++i) keys.push_back(shown[i].key);
+  return keys;
+}
+
 }  // namespace
 
 TEST_F(EdgeFilletDefinitionTest, APickedVertexBringsItsEdgesAndABlendWithAHandlePerSetbackAndCancelUndoesIt) {
@@ -140,10 +148,7 @@ TEST_F(EdgeFilletDefinitionTest, AFifthBlendWithoutTheBlendCornerInterfaceRemove
     const size_t shownBefore = QARGetRecords(QARRecordKind::WindowShown).size();
     QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Left");
 
-    Lines keys;
-    const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
-    for (size_t i = shownBefore; i < shown.size(); ++i) keys.push_back(shown[i].key);
-    EXPECT_EQ(keys, c.errors);
+    EXPECT_EQ(WarningsSince(shownBefore), c.errors);
     EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), c.blends);
     EXPECT_EQ(command->SetbackHandles().size(), static_cast<size_t>(3 * c.blends));
     EXPECT_EQ(Indicators().size(), static_cast<size_t>(c.blends));
@@ -245,10 +250,7 @@ TEST_F(EdgeFilletDefinitionTest, ASmoothEdgeAtThePickedVertexIsDroppedWithAWarni
   QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Seam", "Seamed.1");
 
   EXPECT_EQ(EdgeLabels(made), (Lines{"Bottom/Front", "Top/Front/Left", "Top/Front/Right"}));
-  Lines keys;
-  const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
-  for (size_t i = shownBefore; i < shown.size(); ++i) keys.push_back(shown[i].key);
-  EXPECT_EQ(keys, Lines{"NotASharpEdge"});
+  EXPECT_EQ(WarningsSince(shownBefore), Lines{"NotASharpEdge"});
   EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), 0) << "two edges meet there: no corner to blend";
   QARScriptedUser(box.part).Cancel();
 }
@@ -288,13 +290,6 @@ Lines EdgeTypes(QARSpecObject* fillet) {
   const QARListValQARISpecObject_var edges = QARIEdgeFillet_var(fillet)->GetEdges();
   for (int i = 1; i <= edges.Size(); ++i) types.push_back(QARSpecObject::From(edges[i].get())->GetType().str());
   return types;
-}
-
-Lines WarningsSince(size_t shownBefore) {
-  Lines keys;
-  const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
-  for (size_t i = shownBefore; i < shown.size(); ++i) keys.push_back(shown[i].key);
-  return keys;
 }
 
 // Restores the intersection switches a case set.

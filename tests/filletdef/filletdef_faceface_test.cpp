@@ -39,9 +39,11 @@
 #include "qar/zvninverse.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -148,11 +150,7 @@ class FaceFilletCommandTest : public QARSessionTest {
     cell->Release();
     return made;
   }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static Lines ShownErrorKeys() { return QARShownMessageKeys(); }
 
   QARTestBoxPart box{};
   QARSpecObject* surfaces = nullptr;
@@ -739,8 +737,7 @@ TEST_P(FaceFilletBothPanelsTest, AnEdgeToKeepPickedTwiceIsKeptNeitherByTheFillet
   QARSetVidDisplayRequired(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletBothPanelsTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletBothPanelsTest, testing::Values(false, true), GenerationNameOfWidgetFlag);
 
 }  // namespace
 
@@ -1057,7 +1054,6 @@ TEST_P(FaceFilletFunctionalTest, AnEditShowsTheFunctionalFilletsSupportAsTheServ
   user.Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletFunctionalTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletFunctionalTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -23,15 +23,16 @@
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
 #include "qar/path.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
 #include "qar/zvnctx.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -83,11 +84,7 @@ class TriFilletCommandTest : public QARSessionTest {
     return {Label(fillet->GetFirstSupport()), Label(fillet->GetSecondSupport()), Label(fillet->GetFaceToRemove())};
   }
   static Lines Journal() { return QARMacroJournal::GetLines(); }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static Lines ShownErrorKeys() { return QARShownMessageKeys(); }
   void Pick(const char* face) const { QARPickInView(box.pad, face); }
   static QARZVNUISelectorMulti* FacesList() {
     return dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("ObjectFrame"));
@@ -742,8 +739,7 @@ TEST_P(TriFilletBothPanelsTest, EachFacePickedInAShapeDesignJournalsTheEndsRelim
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, TriFilletBothPanelsTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Panels, TriFilletBothPanelsTest, testing::Values(false, true), GenerationNameOfWidgetFlag);
 
 }  // namespace
 
@@ -1075,7 +1071,6 @@ TEST_P(TriFilletFunctionalTest, ANewFunctionalFilletIsShownAndItsEditShowsItsTra
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, TriFilletFunctionalTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Panels, TriFilletFunctionalTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "qar/features/update.h"
 #include "qar/journal.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARReplayOverAnUndo.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -357,7 +358,6 @@ TEST_P(VarFilletFlowsTest, ANewFilletFromTheVariableLauncherStaysConstantInThePo
   EXPECT_EQ(FilletOfBox(), made);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, VarFilletFlowsTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Generations, VarFilletFlowsTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

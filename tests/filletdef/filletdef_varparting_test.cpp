@@ -14,7 +14,6 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/geometricelements.h"
 #include "qar/journal.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/statecommand.h"
 #include "qar/zvnselector.h"
@@ -22,6 +21,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -79,11 +79,7 @@ class VarFilletPartingTest : public QARSessionTest {
   }
   static int Highlighted() { return QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize(); }
   static Lines Journal() { return QARMacroJournal::GetLines(); }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static Lines ShownErrorKeys() { return QARShownMessageKeys(); }
   // The parting entries journaled since the command started.
   static Lines PartingEntries() {
     Lines entries;

@@ -51,6 +51,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -211,11 +212,7 @@ class VarFilletWidgetTest : public QARSessionTest {
     QARSpecObject::From(Fillet().get())->SetAttribute("CreationLevel.ModifFillet1", 13);
     Fillet()->SetImplicitMode(1);
   }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static Lines ShownErrorKeys() { return QARShownMessageKeys(); }
   // A new box in the current editor, the journal recording, and the launcher started as the host
   // starts it in context, with the panel kind asked.
   QARScriptedUser Open(const char* launcher, bool widget, const char* context = "PART", bool withProfile = false) {

@@ -16,6 +16,7 @@
 #include "qar/objectmodeler.h"
 #include "qar/selection.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
@@ -307,8 +308,7 @@ TEST_P(HoleThreadBottomTest, TheThreadDepthOfANewBottomLimitReplaysFromTheJourna
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, HoleThreadBottomTest, testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Widget" : "Classic"); });
+INSTANTIATE_TEST_SUITE_P(Panels, HoleThreadBottomTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 TEST_F(HoleLimitTest, ReverseAndDirectionChoicesAreJournaledOnTheHole) {
   ASSERT_NE(CreateOnTop(), nullptr);

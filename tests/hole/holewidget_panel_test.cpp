@@ -18,6 +18,7 @@
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 
 namespace {
 
@@ -473,8 +474,7 @@ TEST_P(HoleBothPanelsStandardTest, AGeometricStandardChosenThenGivenUpGivesTheSa
   EXPECT_EQ(journal.back(), "hole1.put_HoleStandard \"\"");
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, HoleBothPanelsStandardTest, testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Widget" : "Classic"); });
+INSTANTIATE_TEST_SUITE_P(Panels, HoleBothPanelsStandardTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 TEST_F(HoleWidgetTest, AnEditInTheWidgetPanelIsUndoneByCancel) {
   Create(false);

@@ -15,7 +15,6 @@
 #include "qar/features/pattern.h"
 #include "qar/journal.h"
 #include "qar/mmui.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/shapedesign.h"
 #include "qar/widgets.h"
@@ -26,6 +25,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -78,11 +78,7 @@ class CreationCommandScene : public QARSessionTest {
     return names;
   }
   // The keys of the error and warning windows shown, in order.
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
   static std::vector<std::string> JournalMethods() {
     std::vector<std::string> methods;
     for (int k = 1; k <= QARMacroJournal::GetItemCount(); ++k)

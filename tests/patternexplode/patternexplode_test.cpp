@@ -16,7 +16,6 @@
 #include "qar/features/prism.h"
 #include "qar/journal.h"
 #include "qar/mathematics.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/sketch.h"
 #include "testkit/QARModelFingerprint.h"
@@ -24,6 +23,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -56,11 +56,7 @@ class PatternExplodeTest : public QARSessionTest {
     user->Pick(pattern->GetName().str());
     QARCommandSelector::Get().StartCommand(kExplode);
   }
-  static std::vector<std::string> Keys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> Keys() { return QARShownMessageKeys(); }
   std::vector<QARSpecObject*> ChildrenOfType(const char* lateType) const {
     std::vector<QARSpecObject*> found;
     for (const auto& child : sample.body->GetChildren())

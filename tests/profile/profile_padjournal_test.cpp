@@ -18,6 +18,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnruncommand.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -102,7 +103,7 @@ TEST_P(ProfileOfANewPadTest, AnEdgePickedTwiceTakesItsElementOutAndThePadsJourna
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanelGenerations, ProfileOfANewPadTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+                         GenerationNameOfWidgetFlag);
 
 // The edges picked one after the other into the pad's new element, and the edges it then holds:
 // its own edges first, then those grouped with them.

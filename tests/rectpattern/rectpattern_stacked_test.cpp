@@ -12,6 +12,7 @@
 #include "qar/journal.h"
 #include "qar/paramframe.h"
 #include "qar/selection.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARReplayOverAnUndo.h"
 
 namespace {
@@ -68,8 +69,7 @@ TEST_P(RectPatternStackedGenerationTest, ALengthTypedAfterTheStackedEditIsJourna
   EXPECT_DOUBLE_EQ(Rect()->GetSpacing(1), typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, RectPatternStackedGenerationTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Generations, RectPatternStackedGenerationTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 // Unequal spacing in the second direction highlights the dimension of its spacing; a command that
 // interrupts the edit then takes the highlight away with it.

@@ -9,6 +9,7 @@
 #include "RectPatternScene.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/journal.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARReplayOverAnUndo.h"
 
 namespace {
@@ -47,8 +48,7 @@ TEST_P(RectPatternRefusedCountTest, ARefusedCountIsShownAndThePatternKeepsItsCou
   EXPECT_EQ(Rect()->GetInstanceCount(1), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, RectPatternValuesTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Generations, RectPatternValuesTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 INSTANTIATE_TEST_SUITE_P(Counts, RectPatternRefusedCountTest,
                          testing::Combine(testing::Bool(), testing::Values("0", "-2", "2000000")),

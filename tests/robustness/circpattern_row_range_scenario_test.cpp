@@ -6,6 +6,7 @@
 #include "qar/engine.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 
@@ -34,7 +35,6 @@ TEST_P(CircPatternRowRangeTest, ARowAtTheEndOfTheIntegerRangeIsTakenWithoutOverf
   EXPECT_FALSE(part->FindByName("CircPattern.1")->GetUpdateError());
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, CircPatternRowRangeTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Generations, CircPatternRowRangeTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -105,6 +105,6 @@ TEST_P(ThreadAnalysisSoundnessTest, WithoutTheSwitchesNeitherPanelOffersAPreview
   EXPECT_TRUE(Running());
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisSoundnessTest, ::testing::Bool(), ThreadAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisSoundnessTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

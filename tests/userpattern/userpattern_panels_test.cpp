@@ -15,6 +15,7 @@
 #include "qar/kstselectors.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARReplayOverAnUndo.h"
 #include "userpattern/panels/QARPrtCreateUserPatternPanel.h"
 #include "userpattern/vid/QARPrtUserPatternPanelVidWidget.h"
@@ -137,7 +138,6 @@ TEST_P(UserPatternPanelsTest, ACountTypedInThePanelRefreshesTheButtons) {
   EXPECT_EQ(Count(), 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, UserPatternPanelsTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Generations, UserPatternPanelsTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

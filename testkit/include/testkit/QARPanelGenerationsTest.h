@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "qar/widgets.h"
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARStackedCommand.h"
 
 template <class Command>
@@ -84,12 +84,7 @@ class QARPanelGenerationsTest : public QARBoxPartUserTest {
     return Child<QARKstVidSelectorBase>(selector)->GetContextualMenu().GetItems().size();
   }
   // The journal since mark, its variables' numbers left out: they count on across the session.
-  static std::string JournalSince(size_t mark) {
-    const std::vector<std::string> lines = QARMacroJournal::GetLines();
-    std::string journal;
-    for (size_t i = mark; i < lines.size(); ++i) journal += lines[i] + "\n";
-    return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
-  }
+  static std::string JournalSince(size_t mark) { return QARJournalSince(mark); }
 
   Command* command = nullptr;
   QARSpecObject* seamedSolid = nullptr;

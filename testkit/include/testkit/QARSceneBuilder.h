@@ -82,6 +82,10 @@ class QARSceneBuilder {
   static QARBody* BoxBody(double length, double width, double height);
   static QARBody* CylinderBody(const QARMathPoint& base, double radius, double height);
   static QARBody* SeamedBoxBody(double length, double width, double height);
+  // A sheet of count planar faces "Face.1", "Face.2", ... in a row along x at z = height, facing up,
+  // each 10 wide and 70 deep: face i spans x from 10 (i - 1) - 10 to 10 i - 10 and y from -10 to
+  // 60, its corners "A.i" to "D.i" and its edges "Edge.i.1" to "Edge.i.4".
+  static QARBody* StripBody(int count, double height);
 
  private:
   QARSpecObject* part_;

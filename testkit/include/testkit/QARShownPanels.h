@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "qar/records.h"
+#include "testkit/QARPanelControl.h"
 
 class QARBaseUnknown;
+class QARCallTrac2;
 class QARDialog;
 class QARDlgDialog;
 class QARVidFraDialog;
@@ -33,6 +35,19 @@ template <class Kind>
 Kind* QARWidgetControl(const std::string& name) {
   return dynamic_cast<Kind*>(QARShownWidget(name));
 }
+
+// Of a control named in both generations, on the shown panel of the generation said (the widget
+// when widget, else the classic panel): whether the panel has it; whether it shows it to the user
+// (a widget panel makes all its children and shows those of its layout); whether the user can act
+// on it as the host judges (an enabled widget, a sensitive classic control), false without it.
+bool QARShownControlPresent(const QARPanelControl& control, bool widget);
+bool QARShownControlOffered(const QARPanelControl& control, bool widget);
+bool QARShownControlEnabled(const QARPanelControl& control, bool widget);
+// Whether that button (a check button or radio button of the classic panel) is checked; false
+// without it.
+bool QARShownControlChecked(const QARPanelControl& button, bool widget);
+// The line (from 0) that combo shows selected; -9, a line no combo has, without it.
+int QARShownComboLine(const QARPanelControl& combo, bool widget);
 
 // Whether the user can press OK on the shown panel: its OK button is there and sensitive (enabled)
 // and, for a classic panel, the panel command that shows it takes OK (its own OK sensitivity).
@@ -55,6 +70,14 @@ std::string QARJournalLineOf(const std::string& method, int n = 1);
 std::string QARJournalArguments(const std::string& line);
 // Its first argument alone: what QARJournalArguments gives, up to the first ", ".
 std::string QARJournalFirstArgument(const std::string& line);
+// The item of the n-th call (from 1) of method in the journal; null when there is none.
+QARCallTrac2* QARJournalItemOf(const std::string& method, int n = 1);
+// The journal's lines from the one at position mark (from 0) on, a line each, with the numbers of
+// the automation names left out ("ref(line#)" of "ref(line3)"): they count on across a session.
+std::string QARJournalSince(size_t mark);
+// The calls of those lines, one a line, each without its receiver ("put_Value 4" of
+// "parameter3.put_Value 4"), the numbers of the automation names left out too.
+std::vector<std::string> QARJournalCallsSince(size_t mark);
 
 // What a replayed macro must rebuild of a part: its fingerprint without the display
 // (QARModelFingerprintWithoutDisplay) and without the 3D dimensions ("DimCst") that commands made

@@ -25,6 +25,7 @@
 #include "qar/path.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -142,7 +143,3 @@ class AutoDraftScenario : public QARPanelGenerationsTest<QARPrtModifyAutoDraftCo
     return cell ? cell->GetLabel() : "?";
   }
 };
-
-inline std::string AutoDraftGenerationName(const testing::TestParamInfo<bool>& info) {
-  return info.param ? "Widget" : "Classic";
-}

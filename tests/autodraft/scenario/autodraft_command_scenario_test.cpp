@@ -155,6 +155,6 @@ TEST_P(AutoDraftCommandScenario, AnEditDropsTheFunctionalFacesThatLeftTheSolid) 
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, AutoDraftCommandScenario, testing::Bool(), AutoDraftGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, AutoDraftCommandScenario, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

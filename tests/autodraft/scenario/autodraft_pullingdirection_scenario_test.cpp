@@ -151,6 +151,6 @@ TEST_P(AutoDraftPullingDirectionScenario, TheArrowHasNo3DMannerWithoutTheNewHand
   new_manip_3d = saved;
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, AutoDraftPullingDirectionScenario, testing::Bool(), AutoDraftGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, AutoDraftPullingDirectionScenario, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -192,6 +192,6 @@ TEST_P(AutoDraftSelectionScenario, WhatTheDraftDoesNotTakeForAFaceIsNotTaken) {
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, AutoDraftSelectionScenario, testing::Bool(), AutoDraftGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, AutoDraftSelectionScenario, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "qar/vidcontrols.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
@@ -142,7 +143,6 @@ TEST_P(AutoFilletShapeSupportScenarioTest, ASurfacePickedOnTheSupportFieldGoesOn
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletShapeSupportScenarioTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletShapeSupportScenarioTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -334,13 +334,7 @@ class BooleanScene : public QARSessionTest {
     return std::regex_replace(QARJournalLineOf(method, n), std::regex("^[A-Za-z_]+[0-9]+ = "), "= ");
   }
   // The item of the n-th call of method (no reference added), null when there is none.
-  static QARCallTrac2* ItemOf(const char* method, int n = 1) {
-    for (int i = 1; i <= QARMacroJournal::GetItemCount(); ++i) {
-      auto* item = dynamic_cast<QARCallTrac2*>(QARMacroJournal::GetItem(i));
-      if (item && item->GetMethod() == method && --n == 0) return item;
-    }
-    return nullptr;
-  }
+  static QARCallTrac2* ItemOf(const char* method, int n = 1) { return QARJournalItemOf(method, n); }
   // The spec object the n-th call of method returned, and the one it was given at a 1-based
   // argument position.
   static QARSpecObject* ReturnedBy(const char* method, int n = 1) {

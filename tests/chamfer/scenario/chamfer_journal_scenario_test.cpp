@@ -13,6 +13,7 @@
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "qar/features/chamfer.h"
 #include "qar/selection.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARTestCaseName.h"
 
 namespace {
@@ -147,7 +148,6 @@ TEST_P(ChamferJournalScenarioTest, ThePropagationIsJournaledInTwoValues) {
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, ChamferJournalScenarioTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Panels, ChamferJournalScenarioTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

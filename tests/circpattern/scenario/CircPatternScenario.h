@@ -14,7 +14,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -37,7 +36,6 @@
 #include "qar/mmui.h"
 #include "qar/objectmodeler.h"
 #include "qar/paramframe.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/vidcontrols.h"
@@ -50,6 +48,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
@@ -491,19 +490,7 @@ class CircPatternScene : public QARScenarioSceneTest {
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
   // The calls written since mark, each without its receiver, the numbers of automation names left
   // out ("ref(line#)").
-  static std::vector<std::string> CallsSince(size_t mark) {
-    const std::vector<std::string> lines = Journal();
-    std::vector<std::string> calls;
-    for (size_t i = mark; i < lines.size(); ++i) {
-      const std::string& line = lines[i];
-      const size_t dot = line.find('.');
-      const size_t blank = line.find(' ');
-      const std::string call =
-          dot != std::string::npos && (blank == std::string::npos || dot < blank) ? line.substr(dot + 1) : line;
-      calls.push_back(std::regex_replace(call, std::regex("([A-Za-z])[0-9]+"), "$1#"));
-    }
-    return calls;
-  }
+  static std::vector<std::string> CallsSince(size_t mark) { return QARJournalCallsSince(mark); }
   // The calls since mark whose method starts with stem.
   static std::vector<std::string> CallsOf(size_t mark, const std::string& stem) {
     std::vector<std::string> calls;
@@ -511,18 +498,9 @@ class CircPatternScene : public QARScenarioSceneTest {
       if (call.rfind(stem, 0) == 0) calls.push_back(call);
     return calls;
   }
-  static std::string JournalSince(size_t mark) {
-    const std::vector<std::string> lines = Journal();
-    std::string journal;
-    for (size_t i = mark; i < lines.size(); ++i) journal += lines[i] + "\n";
-    return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
-  }
+  static std::string JournalSince(size_t mark) { return QARJournalSince(mark); }
   // The keys of the blocking windows shown since the records began.
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
   static bool WasShown(const std::string& key) {
     const std::vector<std::string> keys = ShownKeys();
     return std::find(keys.begin(), keys.end(), key) != keys.end();

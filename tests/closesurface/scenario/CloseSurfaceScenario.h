@@ -34,6 +34,7 @@
 #include "qar/records.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARGetterValue.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
@@ -97,21 +98,7 @@ class CloseSurfaceScene : public QARScenarioSceneTest {
   }
   // A surface of two planar faces "Face.1" and "Face.2" side by side at z = 10.
   void AddStrip(const char* name) const {
-    auto* sheet = new QARBody;
-    for (int i = 1; i <= 2; ++i) {
-      const double x0 = 10.0 * (i - 1) - 10.0;
-      const std::string tag = std::to_string(i);
-      QARVertex* p[4] = {sheet->AddVertex(QARMathPoint(x0, -10, 10), ("A." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0 + 10, -10, 10), ("B." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0 + 10, 60, 10), ("C." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0, 60, 10), ("D." + tag).c_str())};
-      std::vector<QAREdge*> edges;
-      for (int e = 0; e < 4; ++e)
-        edges.push_back(sheet->AddLine(p[e], p[(e + 1) % 4], ("Edge." + tag + "." + std::to_string(e + 1)).c_str()));
-      sheet->AddFace(
-          new QARPlane(QARMathPlane(QARMathPoint(x0, -10, 10), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0))), edges,
-          ("Face." + tag).c_str());
-    }
+    QARBody* sheet = QARSceneBuilder::StripBody(2, 10);
     QARSpecObject* surface = QARAddTestFeature(surfaces, "GSMFeature", name);
     surface->SetAttribute("Body", QARBaseUnknown_var::Adopt(sheet));
   }
@@ -154,7 +141,7 @@ class CloseSurfaceScene : public QARScenarioSceneTest {
     QARIClose_var close(CloseFeature());
     if (!close) return nullptr;
     auto get = [&](auto&&... out) -> decltype(close->GetSurface(out...)) { return close->GetSurface(out...); };
-    return QARSpecObject::From(Value<QARISpecObject_var>(get).get());
+    return QARSpecObject::From(QARGetterValue<QARISpecObject_var>(get).get());
   }
   bool Closes(const char* surface) const { return Surface() && Surface() == Named(surface); }
   // What a failed update leaves for the extraction: the mark, and the error bodies (count copies of
@@ -227,17 +214,6 @@ class CloseSurfaceScene : public QARScenarioSceneTest {
   QARCommand* started = nullptr;
 
  private:
-  // What a getter gives, whether it answers it or fills an argument.
-  template <class Handle, class Getter>
-  static Handle Value(Getter&& get) {
-    if constexpr (requires { Handle(get()); }) {
-      return Handle(get());
-    } else {
-      Handle value;
-      get(value);
-      return value;
-    }
-  }
   static QARBody* QARBodyOf(QARSpecObject* feature) {
     return feature ? dynamic_cast<QARBody*>(feature->GetObject("Body")) : nullptr;
   }

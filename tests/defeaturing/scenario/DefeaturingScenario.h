@@ -11,7 +11,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -371,12 +370,7 @@ class DefeaturingScene : public QARScenarioSceneTest {
 
   // ---- Journal and messages -----------------------------------------------------------------------
   // The journal since mark, the numbers of automation names left out (they count on in a session).
-  static std::string JournalSince(size_t mark) {
-    const std::vector<std::string> lines = QARMacroJournal::GetLines();
-    std::string journal;
-    for (size_t i = mark; i < lines.size(); ++i) journal += lines[i] + "\n";
-    return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
-  }
+  static std::string JournalSince(size_t mark) { return QARJournalSince(mark); }
   static size_t JournalMark() { return QARMacroJournal::GetLines().size(); }
   // The keys of the windows shown since the records began.
   static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }

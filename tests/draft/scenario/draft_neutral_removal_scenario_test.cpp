@@ -9,6 +9,7 @@
 #include "draft/commands/QARPrtDraftModifyCom.h"
 #include "qar/kstselectors.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARPanelGeneration.h"
 
 namespace {
 
@@ -92,6 +93,6 @@ TEST_F(DraftNeutralRemovalClassicScenario, AClearedNeutralFieldIsClearedInTheRep
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, DraftNeutralRemovalScenario, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+                         GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "../DraftScenario.h"
 #include "draft/commands/QARPrtDraftModifyCom.h"
 #include "draft/launchers/QARPrtDraftCreateCom.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARShownPanels.h"
 
 namespace {
@@ -52,6 +53,6 @@ TEST_P(DraftRefusedFacePointsScenario, ARefusedFaceLeavesTheDraftItsHandlesAndTh
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, DraftRefusedFacePointsScenario, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+                         GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "draft/launchers/QARPrtDraftCreateCom.h"
 #include "qar/selection.h"
 #include "testkit/QARJournalReplay.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARShownPanels.h"
 
@@ -66,6 +67,6 @@ TEST_P(DraftRefusedPreselectionScenario, APreselectedFaceAVariableAngleCannotDra
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, DraftRefusedPreselectionScenario, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+                         GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -16,13 +16,13 @@
 #include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/path.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -91,11 +91,7 @@ class FaceFilletSelectionsScenario : public QARSessionTest {
     if (!lines.empty()) lines.erase(lines.begin());
     return lines;
   }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static Lines ShownErrorKeys() { return QARShownMessageKeys(); }
   void PickHoldCurveAndSpine() {
     ClickField("_HoldSelectFrameFrame");
     user.Pick("Line.1");

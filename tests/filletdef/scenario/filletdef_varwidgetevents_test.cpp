@@ -12,7 +12,6 @@
 #include "qar/editor.h"
 #include "qar/features/draftfillet.h"
 #include "qar/journal.h"
-#include "qar/records.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/vidcontrols.h"
@@ -20,6 +19,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -63,11 +63,7 @@ class VarFilletWidgetEventsTest : public QARSessionTest {
   static T* Child(const char* name) {
     return Widget() ? dynamic_cast<T*>(Widget()->RetrieveSypNamedObject(name)) : nullptr;
   }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static Lines ShownErrorKeys() { return QARShownMessageKeys(); }
 
   QARTestBoxPart box{};
 };

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -34,24 +33,13 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
-
-inline std::string HoleAnalysisGenerationName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "Widget" : "Classic";
-}
-
-// The journal since mark, its variables' numbers left out: they count on across the session.
-inline std::string HoleAnalysisJournalSince(size_t mark) {
-  const std::vector<std::string> lines = QARMacroJournal::GetLines();
-  std::string journal;
-  for (size_t i = mark; i < lines.size(); ++i) journal += lines[i] + "\n";
-  return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
-}
 
 // A hole of the scene as the analysis should list it.
 struct HoleOfScene {

@@ -57,7 +57,7 @@ TEST_P(HoleAnalysisFlowsTest, FromTheEmptyListThroughTwoAnalysesAndAPickToClose)
   EXPECT_FALSE(Running());
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(QARModelFingerprint(box.part), before);
-  EXPECT_EQ(HoleAnalysisJournalSince(mark), "");
+  EXPECT_EQ(QARJournalSince(mark), "");
   EXPECT_TRUE(QARShownMessageKeys().empty());
 }
 
@@ -111,6 +111,6 @@ TEST_P(HoleAnalysisFlowsTest, ADepthRangeAfterAPickListsTheKeptHolesAndTheNextPi
   EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, HoleAnalysisFlowsTest, ::testing::Bool(), HoleAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, HoleAnalysisFlowsTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

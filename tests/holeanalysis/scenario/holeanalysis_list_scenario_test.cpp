@@ -176,6 +176,6 @@ TEST_P(HoleAnalysisListTest, TheHolesAreLookedForAgainOnlyWhileNoneWasFound) {
   EXPECT_EQ(ListedHoles(), (Strings{"Hole.1"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, HoleAnalysisListTest, ::testing::Bool(), HoleAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, HoleAnalysisListTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -95,6 +95,6 @@ TEST_P(HoleAnalysisMenuTest, OpenedOnARowThatIsNotSelectedTheMenusItemsAreInsens
   EXPECT_EQ(Highlighted(), highlighted) << "no selection sent";
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, HoleAnalysisMenuTest, ::testing::Values(false), HoleAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, HoleAnalysisMenuTest, ::testing::Values(false), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -160,6 +160,6 @@ TEST_P(HoleAnalysisRangesTest, TheWidgetsRangeIsReadOnlyUntilItsSwitchIsOn) {
   EXPECT_EQ(EditorParameter(MinDiameter())->GetUserAccessMode(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, HoleAnalysisRangesTest, ::testing::Bool(), HoleAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, HoleAnalysisRangesTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(HoleAnalysisJournalTest, BothPanelsJournalTheSameSession) {
       user.Check("CounterSunkHoleTypeFilterChkBx", false);
       user.Apply();
       user.Cancel();
-      journals[widget ? 1 : 0] = HoleAnalysisJournalSince(mark);
+      journals[widget ? 1 : 0] = QARJournalSince(mark);
     }
     QARSetVidDisplayRequired(false);
   }
@@ -125,6 +125,6 @@ TEST_P(HoleAnalysisSessionTest, APartNotUpToDateIsRefusedWithTheInternalError) {
   EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, HoleAnalysisSessionTest, ::testing::Bool(), HoleAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, HoleAnalysisSessionTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

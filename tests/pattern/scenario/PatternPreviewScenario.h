@@ -29,6 +29,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -116,11 +117,7 @@ class PatternPreviewScene : public QARScenarioSceneTest {
   }
 
   // ---- Messages ---------------------------------------------------------------------------------
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
   static std::string ShownText(const std::string& key) {
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
       if (record.key == key) return record.text;

@@ -20,7 +20,6 @@
 #include "qar/features/shape.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/shapedesign.h"
 #include "qar/widgets.h"
@@ -30,6 +29,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
 
@@ -131,11 +131,7 @@ class PatternItemsScene : public QARSessionTest {
     for (int k = 1; k <= all.Size(); ++k) names.push_back(QARSpecObject::From(all[k].get())->GetName().str());
     return names;
   }
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
   static int ItemLinesSince(size_t mark) {
     const std::vector<std::string> lines = QARMacroJournal::GetLines();
     int count = 0;

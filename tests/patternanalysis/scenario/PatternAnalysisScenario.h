@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,6 +38,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
@@ -47,10 +47,6 @@
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
-
-inline std::string PatternAnalysisGenerationName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "Widget" : "Classic";
-}
 
 // The filter boxes, both panels, in the order of the codes: types rectangular, circular, user,
 // then natures solid, volume, surface; with the widget's count label of each.
@@ -85,14 +81,6 @@ struct PatternRow {
 inline void PrintTo(const PatternRow& row, std::ostream* out) {
   *out << "{" << row.pattern << " | " << row.type << " | " << row.nature << " | " << row.instances << " | "
        << row.objects << "}";
-}
-
-// The journal since mark, its variables' numbers left out: they count on across the session.
-inline std::string PatternAnalysisJournalSince(size_t mark) {
-  const std::vector<std::string> lines = QARMacroJournal::GetLines();
-  std::string journal;
-  for (size_t i = mark; i < lines.size(); ++i) journal += lines[i] + "\n";
-  return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
 }
 
 class PatternAnalysisScenarioTest : public QARSessionTest, public ::testing::WithParamInterface<bool> {

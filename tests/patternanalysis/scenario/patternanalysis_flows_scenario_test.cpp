@@ -73,7 +73,7 @@ TEST_P(PatternAnalysisFlowsTest, ThroughBothFilterGroupsAndBackToEveryPatternThe
   EXPECT_FALSE(Running());
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(QARModelFingerprint(sample.part), before);
-  EXPECT_EQ(PatternAnalysisJournalSince(mark), "");
+  EXPECT_EQ(QARJournalSince(mark), "");
   EXPECT_TRUE(QARShownMessageKeys().empty());
 }
 
@@ -139,6 +139,6 @@ TEST_P(PatternAnalysisFlowsTest, EachWidgetAnalyzeClearsTheHighlightBeforeItList
   EXPECT_FALSE(Running());
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, PatternAnalysisFlowsTest, ::testing::Bool(), PatternAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, PatternAnalysisFlowsTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

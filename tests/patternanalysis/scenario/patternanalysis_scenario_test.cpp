@@ -261,7 +261,7 @@ TEST_F(PatternAnalysisJournalTest, BothPanelsJournalTheSameSession) {
       user.Check("SolidNatureFilterChkBx", true);
       user.Apply();
       user.Cancel();
-      journals[widget ? 1 : 0] = PatternAnalysisJournalSince(mark);
+      journals[widget ? 1 : 0] = QARJournalSince(mark);
     }
     QARSetVidDisplayRequired(false);
   }
@@ -283,6 +283,6 @@ TEST_P(PatternAnalysisTest, APartNotUpToDateIsRefusedWithTheInternalError) {
   EXPECT_EQ(QARModelFingerprint(sample.part), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, PatternAnalysisTest, ::testing::Bool(), PatternAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, PatternAnalysisTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
@@ -199,11 +200,7 @@ class PatternCreationScene : public QARScenarioSceneTest {
     return (pattern ? pattern->GetName().str() : "?") + " = Part1." + method + "(" + item + ", " + arguments + ")";
   }
   // The keys of the blocking windows shown since the records began.
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
   // The messages of the item rules shown since the records began, in order: what the definition
   // command may say of the new pattern itself is left out.
   static std::vector<std::string> ItemRefusals() {

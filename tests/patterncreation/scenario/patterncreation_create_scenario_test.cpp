@@ -11,6 +11,7 @@
 #include "qar/features/prism.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
+#include "testkit/QARPanelGeneration.h"
 
 namespace {
 
@@ -321,7 +322,6 @@ TEST_P(PatternCreationOKScenarioTest, OKEndsTheCircularAndUserCreationsOnceTheir
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, PatternCreationOKScenarioTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(Generations, PatternCreationOKScenarioTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "rectpattern/panels/QARPrtCreateRectangularPatternPanel.h"
 #include "rectpattern/vid/QARPrtRectPatternPanelVid.h"
 #include "rectpattern/vid/QARPrtRectPatternPanelVidWidget.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARReplayOverAnUndo.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARScenarioSession.h"
@@ -116,8 +117,3 @@ class RectPatternPanelScene : public RectPatternPanelBase, public testing::WithP
  protected:
   bool Widget() const override { return GetParam(); }
 };
-
-// "Classic" or "Widget", for the names of the cases.
-inline std::string GenerationName(const testing::TestParamInfo<bool>& info) {
-  return info.param ? "Widget" : "Classic";
-}

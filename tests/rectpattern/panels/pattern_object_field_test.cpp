@@ -101,7 +101,7 @@ TEST_P(ClassicObjectFieldTest, HalfOfAStoredValueGoesIntoTheTarget) {
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, PatternObjectFieldTest, testing::Bool(), GenerationName);
-INSTANTIATE_TEST_SUITE_P(Classic, ClassicObjectFieldTest, testing::Values(false), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, PatternObjectFieldTest, testing::Bool(), GenerationNameOfWidgetFlag);
+INSTANTIATE_TEST_SUITE_P(Classic, ClassicObjectFieldTest, testing::Values(false), GenerationNameOfWidgetFlag);
 
 }  // namespace

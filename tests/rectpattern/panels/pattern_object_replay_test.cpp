@@ -67,7 +67,7 @@ TEST_P(PatternObjectReplayTest, APatternOfAListOfOneItemLeavesItForTheCurrentSol
   EXPECT_EQ(common->GetItems().Size(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, PatternObjectReplayTest, testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, PatternObjectReplayTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 class KeepSpecificationReplayTest : public RectPatternPanelBase {
  protected:

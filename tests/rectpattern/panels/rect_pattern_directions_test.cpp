@@ -233,7 +233,7 @@ TEST_P(RectPatternDirectionsTest, BothDirectionsInUnequalSpacingEachShowTheirOwn
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, RectPatternDirectionsTest, testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, RectPatternDirectionsTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 // The same actions in either panel generation write the same journal.
 class RectPatternGenerationsJournalTest : public RectPatternPanelBase {

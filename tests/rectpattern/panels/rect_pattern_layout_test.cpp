@@ -110,6 +110,6 @@ TEST_P(RectPatternSecondDirectionTest, APlaneCarriesNoMarkAndNoReferenceOffersNo
   prt_pattern_iden_inst = saved;
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, RectPatternSecondDirectionTest, testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, RectPatternSecondDirectionTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_P(RectPatternStaggerRelationTest, CancelGivesTheStepBackToItsFormula) {
   EXPECT_DOUBLE_EQ(Step()->GetRealValue(), 60.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, RectPatternStaggerRelationTest, testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, RectPatternStaggerRelationTest, testing::Bool(), GenerationNameOfWidgetFlag);
 
 struct AllowedCase {
   const char* name;

@@ -117,6 +117,6 @@ TEST_P(RectPatternWidgetTest, TheWidgetsCatalogIsItsOwnThenTheToolkits) {
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Widget, RectPatternWidgetTest, testing::Values(true), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Widget, RectPatternWidgetTest, testing::Values(true), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -265,14 +264,7 @@ class RemoveFaceScene : public QARScenarioSceneTest {
     return field ? field->GetFeatureCount() : -1;
   }
   // Whether the user can act on a control of the panel.
-  bool Enabled(const RemoveFaceControl& control) const {
-    if (Widget()) {
-      auto* widget = QARWidgetControl<QARVidWidget>(control.widget);
-      return widget && widget->GetEnableFlag();
-    }
-    QARDialog* dialog = QARShownClassicControl(control.classic);
-    return dialog && dialog->GetSensitivity() == QARDlgEnable;
-  }
+  bool Enabled(const RemoveFaceControl& control) const { return QARShownControlEnabled(control, Widget()); }
   // The items of the faces-to-remove field's contextual menu.
   Strings RemoveMenu() const {
     Strings items;
@@ -306,12 +298,7 @@ class RemoveFaceScene : public QARScenarioSceneTest {
   Strings Calls() const { return QARJournalCalls(kRemoveFaceMethods, journalMark + 1); }
   // The journal's lines written in the test, their variables' numbers left out (they count on
   // across the session).
-  std::string Journal() const {
-    const Strings lines = QARMacroJournal::GetLines();
-    std::string journal;
-    for (size_t i = static_cast<size_t>(journalMark); i < lines.size(); ++i) journal += lines[i] + "\n";
-    return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
-  }
+  std::string Journal() const { return QARJournalSince(static_cast<size_t>(journalMark)); }
   static std::string FirstArgument(const char* method, int n = 1) {
     return QARJournalFirstArgument(QARJournalLineOf(method, n));
   }

@@ -12,14 +12,7 @@ namespace {
 
 class RemoveFaceContextsTest : public RemoveFaceScenarioTest {
  protected:
-  bool Checked(const RemoveFaceControl& control) const {
-    if (Widget()) {
-      auto* button = QARWidgetControl<QARVidCtlButton>(control.widget);
-      return button && button->GetCheckState() == QARVidChecked;
-    }
-    auto* check = QARClassicControl<QARDlgCheckButton>(control.classic);
-    return check && check->GetState() == QARDlgCheck;
-  }
+  bool Checked(const RemoveFaceControl& control) const { return QARShownControlChecked(control, Widget()); }
   std::string SupportName() const {
     QARIRemoveFace_var feature = RemoveFace();
     if (!feature) return "(no feature)";

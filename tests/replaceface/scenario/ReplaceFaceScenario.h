@@ -48,6 +48,7 @@
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
+#include "testkit/QARSideArrows.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
@@ -273,15 +274,11 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
   }
 
   // ---- The side arrows ----------------------------------------------------------------------------
-  static QARAuiMultiInvertor* Arrows() {
-    return Definition() ? QARCommandUnder<QARAuiMultiInvertor>(Definition()) : nullptr;
-  }
-  static bool ArrowsShown() { return Arrows() && Arrows()->GetVisibility() && Arrows()->GetNbPoints() > 0; }
+  static QARAuiMultiInvertor* Arrows() { return QARSideArrowsOf(Definition()); }
+  static bool ArrowsShown() { return QARSideArrowsShown(Definition()); }
 
   // ---- What the panels show -----------------------------------------------------------------------
-  bool HasControl(const AlignControl& control) const {
-    return Widget() ? QARShownWidget(control.widget) != nullptr : QARShownClassicControl(control.classic) != nullptr;
-  }
+  bool HasControl(const AlignControl& control) const { return QARShownControlPresent(control, Widget()); }
   // What the replacing-surface field shows; "" for nothing.
   std::string ShownSurface() const {
     if (Widget()) {
@@ -360,12 +357,7 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
     return names;
   }
   // The whole journal written in the test, the numbers of automation names left out.
-  std::string Journal() const {
-    const Strings lines = QARMacroJournal::GetLines();
-    std::string journal;
-    for (size_t i = static_cast<size_t>(journalMark); i < lines.size(); ++i) journal += lines[i] + "\n";
-    return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
-  }
+  std::string Journal() const { return QARJournalSince(static_cast<size_t>(journalMark)); }
   // The blocking windows shown in the test (after the mark): their keys, and whole.
   Strings ShownKeys() const {
     Strings keys;

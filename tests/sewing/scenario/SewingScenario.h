@@ -43,6 +43,7 @@
 #include "qar/zvnindicators.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARCellLabels.h"
+#include "testkit/QARGetterValue.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
 #include "testkit/QARPanelGeneration.h"
@@ -51,6 +52,7 @@
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
+#include "testkit/QARSideArrows.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
@@ -131,21 +133,7 @@ class SewingScene : public QARScenarioSceneTest {
   // A surface named name in "Surfaces" made of count planar faces "Face.1", "Face.2", ... in a
   // row along x, each 10 wide and 70 deep, at z = 10 facing up.
   QARSpecObject* AddStripSurface(const char* name, int count) const {
-    auto* sheet = new QARBody;
-    for (int i = 1; i <= count; ++i) {
-      const double x0 = 10.0 * (i - 1) - 10.0;
-      const std::string tag = std::to_string(i);
-      QARVertex* p[4] = {sheet->AddVertex(QARMathPoint(x0, -10, 10), ("A." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0 + 10, -10, 10), ("B." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0 + 10, 60, 10), ("C." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0, 60, 10), ("D." + tag).c_str())};
-      std::vector<QAREdge*> edges;
-      for (int e = 0; e < 4; ++e)
-        edges.push_back(sheet->AddLine(p[e], p[(e + 1) % 4], ("Edge." + tag + "." + std::to_string(e + 1)).c_str()));
-      sheet->AddFace(
-          new QARPlane(QARMathPlane(QARMathPoint(x0, -10, 10), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0))), edges,
-          ("Face." + tag).c_str());
-    }
+    QARBody* sheet = QARSceneBuilder::StripBody(count, 10);
     QARSpecObject* surface = QARAddTestFeature(surfaces, "GSMFeature", name);
     surface->SetAttribute("Body", QARBaseUnknown_var::Adopt(sheet));
     QARSceneBuilder::SetUpToDate(surface);
@@ -321,7 +309,7 @@ class SewingScene : public QARScenarioSceneTest {
   double MaxDeviation() const {
     QARISewing_var sewing = Sewing();
     if (!sewing) return -1;
-    QARIQvoParm_var parameter = Value<QARIQvoParm_var>(SEW_GETTER(sewing, GetDeviationParm));
+    QARIQvoParm_var parameter = QARGetterValue<QARIQvoParm_var>(SEW_GETTER(sewing, GetDeviationParm));
     return parameter ? parameter->GetRealValue() : -1;
   }
   int SewingType() const {
@@ -351,24 +339,14 @@ class SewingScene : public QARScenarioSceneTest {
   std::string Fingerprint() const { return QARModelFingerprint(box.part); }
 
   // ---- The side arrows ----------------------------------------------------------------------------
-  static QARAuiMultiInvertor* Arrows() {
-    return Definition() ? QARCommandUnder<QARAuiMultiInvertor>(Definition()) : nullptr;
-  }
-  static bool ArrowsShown() { return Arrows() && Arrows()->GetVisibility() && Arrows()->GetNbPoints() > 0; }
+  static QARAuiMultiInvertor* Arrows() { return QARSideArrowsOf(Definition()); }
+  static bool ArrowsShown() { return QARSideArrowsShown(Definition()); }
 
   // ---- What the panels show -----------------------------------------------------------------------
-  bool HasControl(const SewControl& control) const {
-    return Widget() ? QARShownWidget(control.widget) != nullptr : QARShownClassicControl(control.classic) != nullptr;
-  }
+  bool HasControl(const SewControl& control) const { return QARShownControlPresent(control, Widget()); }
   // Whether the panel shows the control to the user (a widget panel binds all its children and
   // shows those of the layout).
-  bool Offers(const SewControl& control) const {
-    if (Widget()) {
-      QARVidWidget* widget = QARShownWidget(control.widget);
-      return widget && widget->GetVisibleFlag();
-    }
-    return QARShownClassicControl(control.classic) != nullptr;
-  }
+  bool Offers(const SewControl& control) const { return QARShownControlOffered(control, Widget()); }
   bool Enabled(const SewControl& control) const {
     if (Widget()) {
       QARVidWidget* widget = QARShownWidget(control.widget);
@@ -380,22 +358,8 @@ class SewingScene : public QARScenarioSceneTest {
     QARDialog* dialog = QARShownClassicControl(control.classic);
     return dialog && dialog->GetSensitivity() != QARDlgDisable;
   }
-  bool Checked(const SewControl& control) const {
-    if (Widget()) {
-      auto* button = QARWidgetControl<QARVidCtlButton>(control.widget);
-      return button && button->GetCheckState() == QARVidChecked;
-    }
-    auto* check = QARClassicControl<QARDlgCheckButton>(control.classic);
-    return check && check->GetState() == QARDlgCheck;
-  }
-  int ComboLine(const SewControl& combo) const {
-    if (Widget()) {
-      auto* control = QARWidgetControl<QARVidCtlBaseCombo>(combo.widget);
-      return control ? control->GetSelectedIndex() : -9;
-    }
-    auto* control = QARClassicControl<QARDlgCombo>(combo.classic);
-    return control ? control->GetSelect() : -9;
-  }
+  bool Checked(const SewControl& control) const { return QARShownControlChecked(control, Widget()); }
+  int ComboLine(const SewControl& combo) const { return QARShownComboLine(combo, Widget()); }
   // The field the next pick fills, as the panel marks it.
   bool Current(const SewControl& field) const {
     if (Widget()) {
@@ -535,20 +499,9 @@ class SewingScene : public QARScenarioSceneTest {
   QARCommand* started = nullptr;
 
  private:
-  // The element a getter gives, whether it answers it or fills an argument.
-  template <class Handle, class Getter>
-  static Handle Value(Getter&& get) {
-    if constexpr (requires { Handle(get()); }) {
-      return Handle(get());
-    } else {
-      Handle value;
-      get(value);
-      return value;
-    }
-  }
   template <class Getter>
   static QARSpecObject* Element(Getter&& get) {
-    return QARSpecObject::From(Value<QARISpecObject_var>(get).get());
+    return QARSpecObject::From(QARGetterValue<QARISpecObject_var>(get).get());
   }
   // The faces a getter fills, as spec objects or as plain objects.
   template <class Getter>

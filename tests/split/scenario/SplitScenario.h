@@ -41,6 +41,7 @@
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
+#include "testkit/QARSideArrows.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
@@ -90,21 +91,7 @@ class SplitScene : public QARScenarioSceneTest {
   // row along x, each 10 wide and 70 deep, at z = 10 facing up: face i spans x from 10 (i - 1) - 10
   // to 10 i - 10, its middle at x = 10 i - 15.
   QARSpecObject* AddStripSurface(const char* name, int count) const {
-    auto* sheet = new QARBody;
-    for (int i = 1; i <= count; ++i) {
-      const double x0 = 10.0 * (i - 1) - 10.0;
-      const std::string tag = std::to_string(i);
-      QARVertex* p[4] = {sheet->AddVertex(QARMathPoint(x0, -10, 10), ("A." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0 + 10, -10, 10), ("B." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0 + 10, 60, 10), ("C." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0, 60, 10), ("D." + tag).c_str())};
-      std::vector<QAREdge*> edges;
-      for (int e = 0; e < 4; ++e)
-        edges.push_back(sheet->AddLine(p[e], p[(e + 1) % 4], ("Edge." + tag + "." + std::to_string(e + 1)).c_str()));
-      sheet->AddFace(
-          new QARPlane(QARMathPlane(QARMathPoint(x0, -10, 10), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0))), edges,
-          ("Face." + tag).c_str());
-    }
+    QARBody* sheet = QARSceneBuilder::StripBody(count, 10);
     QARSpecObject* surface = QARAddTestFeature(elements, "GSMFeature", name);
     surface->SetAttribute("Body", QARBaseUnknown_var::Adopt(sheet));
     QARSceneBuilder::SetUpToDate(surface);
@@ -254,47 +241,17 @@ class SplitScene : public QARScenarioSceneTest {
 
   // ---- The side arrows ----------------------------------------------------------------------------
   // The side arrows of the running definition command; null when it has none.
-  static QARAuiMultiInvertor* Arrows() {
-    return Definition() ? QARCommandUnder<QARAuiMultiInvertor>(Definition()) : nullptr;
-  }
+  static QARAuiMultiInvertor* Arrows() { return QARSideArrowsOf(Definition()); }
   // Whether the view shows side arrows: the handle is shown and has some.
-  static bool ArrowsShown() { return Arrows() && Arrows()->GetVisibility() && Arrows()->GetNbPoints() > 0; }
-  static std::vector<QARMathDirection> ArrowDirections() {
-    std::vector<QARMathDirection> directions;
-    if (QARAuiMultiInvertor* arrows = Arrows())
-      for (int i = 1; i <= arrows->GetNbPoints(); ++i) directions.push_back(arrows->GetSubDirection(i));
-    return directions;
-  }
+  static bool ArrowsShown() { return QARSideArrowsShown(Definition()); }
+  static std::vector<QARMathDirection> ArrowDirections() { return QARSideArrowDirections(Definition()); }
 
   // ---- What the panels show -----------------------------------------------------------------------
   // Whether the panel has that control at all (a layout without it).
-  bool HasControl(const SplitControl& control) const {
-    return Widget() ? QARShownWidget(control.widget) != nullptr : QARShownClassicControl(control.classic) != nullptr;
-  }
-  int ComboLine(const SplitControl& combo) const {
-    if (Widget()) {
-      auto* control = QARWidgetControl<QARVidCtlBaseCombo>(combo.widget);
-      return control ? control->GetSelectedIndex() : -9;
-    }
-    auto* control = QARClassicControl<QARDlgCombo>(combo.classic);
-    return control ? control->GetSelect() : -9;
-  }
-  bool Enabled(const SplitControl& control) const {
-    if (Widget()) {
-      QARVidWidget* widget = QARShownWidget(control.widget);
-      return widget && widget->GetEnableFlag();
-    }
-    QARDialog* dialog = QARShownClassicControl(control.classic);
-    return dialog && dialog->GetSensitivity() != QARDlgDisable;
-  }
-  bool Checked(const SplitControl& control) const {
-    if (Widget()) {
-      auto* button = QARWidgetControl<QARVidCtlButton>(control.widget);
-      return button && button->GetCheckState() == QARVidChecked;
-    }
-    auto* check = QARClassicControl<QARDlgCheckButton>(control.classic);
-    return check && check->GetState() == QARDlgCheck;
-  }
+  bool HasControl(const SplitControl& control) const { return QARShownControlPresent(control, Widget()); }
+  int ComboLine(const SplitControl& combo) const { return QARShownComboLine(combo, Widget()); }
+  bool Enabled(const SplitControl& control) const { return QARShownControlEnabled(control, Widget()); }
+  bool Checked(const SplitControl& control) const { return QARShownControlChecked(control, Widget()); }
   // The element the splitting-element field shows; null for none.
   QARBaseUnknown* ShownElement() const {
     if (Widget()) {
@@ -336,12 +293,7 @@ class SplitScene : public QARScenarioSceneTest {
   // The split's methods alone, in order.
   static std::vector<std::string> SplitMethods(int first = 1) { return QARJournalCalls(kSplitMethods, first); }
   // The whole journal from the item at position first, the numbers of automation names left out.
-  static std::string JournalFrom(int first) {
-    const std::vector<std::string> lines = Journal();
-    std::string journal;
-    for (size_t i = static_cast<size_t>(first - 1); i < lines.size(); ++i) journal += lines[i] + "\n";
-    return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
-  }
+  static std::string JournalFrom(int first) { return QARJournalSince(static_cast<size_t>(first - 1)); }
   static int NextItem() { return QARMacroJournal::GetItemCount() + 1; }
   static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
   // The text of the n-th window shown (from 1) whose key is key; empty when there is none.

@@ -49,6 +49,7 @@
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
+#include "testkit/QARSideArrows.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
@@ -122,25 +123,7 @@ class ThickSurfaceScene : public QARScenarioSceneTest {
   // row along x, each 10 wide and 70 deep, at z = 30 facing up: the middle of face i lies at
   // (10 i - 15, 25, 30).
   QARSpecObject* AddStripSurface(const char* name, int count) const { return AddSurfaceOf(name, StripBody(count)); }
-  static QARBody* StripBody(int count) {
-    auto* sheet = new QARBody;
-    for (int i = 1; i <= count; ++i) {
-      const double x0 = 10.0 * (i - 1) - 10.0;
-      const std::string tag = std::to_string(i);
-      QARVertex* p[4] = {sheet->AddVertex(QARMathPoint(x0, -10, 30), ("A." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0 + 10, -10, 30), ("B." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0 + 10, 60, 30), ("C." + tag).c_str()),
-                         sheet->AddVertex(QARMathPoint(x0, 60, 30), ("D." + tag).c_str())};
-      std::vector<QAREdge*> edges;
-      edges.reserve(4);
-      for (int e = 0; e < 4; ++e)
-        edges.push_back(sheet->AddLine(p[e], p[(e + 1) % 4], ("Edge." + tag + "." + std::to_string(e + 1)).c_str()));
-      sheet->AddFace(
-          new QARPlane(QARMathPlane(QARMathPoint(x0, -10, 30), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0))), edges,
-          ("Face." + tag).c_str());
-    }
-    return sheet;
-  }
+  static QARBody* StripBody(int count) { return QARSceneBuilder::StripBody(count, 30); }
   // A surface feature named name in "Elements" whose result is body (adopted), up to date.
   QARSpecObject* AddSurfaceOf(const char* name, QARBody* body) const {
     QARSpecObject* surface = QARAddTestFeature(elements, "GSMFeature", name);
@@ -249,46 +232,15 @@ class ThickSurfaceScene : public QARScenarioSceneTest {
   }
 
   // ---- The side arrows ----------------------------------------------------------------------------
-  static QARAuiMultiInvertor* Arrows() {
-    return Definition() ? QARCommandUnder<QARAuiMultiInvertor>(Definition()) : nullptr;
-  }
-  static bool ArrowsShown() { return Arrows() && Arrows()->GetVisibility() && Arrows()->GetNbPoints() > 0; }
-  static std::vector<QARMathDirection> ArrowDirections() {
-    std::vector<QARMathDirection> directions;
-    if (QARAuiMultiInvertor* arrows = Arrows())
-      for (int i = 1; i <= arrows->GetNbPoints(); ++i) directions.push_back(arrows->GetSubDirection(i));
-    return directions;
-  }
+  static QARAuiMultiInvertor* Arrows() { return QARSideArrowsOf(Definition()); }
+  static bool ArrowsShown() { return QARSideArrowsShown(Definition()); }
+  static std::vector<QARMathDirection> ArrowDirections() { return QARSideArrowDirections(Definition()); }
 
   // ---- What the panels show -----------------------------------------------------------------------
-  bool HasControl(const ThickControl& control) const {
-    return Widget() ? QARShownWidget(control.widget) != nullptr : QARShownClassicControl(control.classic) != nullptr;
-  }
-  int ComboLine(const ThickControl& combo) const {
-    if (Widget()) {
-      auto* control = QARWidgetControl<QARVidCtlBaseCombo>(combo.widget);
-      return control ? control->GetSelectedIndex() : -9;
-    }
-    auto* control = QARClassicControl<QARDlgCombo>(combo.classic);
-    return control ? control->GetSelect() : -9;
-  }
-  bool Enabled(const ThickControl& control) const {
-    if (Widget()) {
-      QARVidWidget* widget = QARShownWidget(control.widget);
-      return widget && widget->GetEnableFlag();
-    }
-    QARDialog* dialog = QARShownClassicControl(control.classic);
-    return dialog && dialog->GetSensitivity() != QARDlgDisable;
-  }
-  bool Checked(const ThickControl& control) const {
-    if (Widget()) {
-      auto* button = QARWidgetControl<QARVidCtlButton>(control.widget);
-      return button && button->GetCheckState() == QARVidChecked;
-    }
-    if (auto* radio = QARClassicControl<QARDlgRadioButton>(control.classic)) return radio->GetState() == QARDlgCheck;
-    auto* check = QARClassicControl<QARDlgCheckButton>(control.classic);
-    return check && check->GetState() == QARDlgCheck;
-  }
+  bool HasControl(const ThickControl& control) const { return QARShownControlPresent(control, Widget()); }
+  int ComboLine(const ThickControl& combo) const { return QARShownComboLine(combo, Widget()); }
+  bool Enabled(const ThickControl& control) const { return QARShownControlEnabled(control, Widget()); }
+  bool Checked(const ThickControl& control) const { return QARShownControlChecked(control, Widget()); }
   // The parameter that the panel's editor of that control edits; null without one.
   QARIQvoParm* ParameterOf(const ThickControl& control) const {
     if (Widget()) {

@@ -30,6 +30,7 @@
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -58,10 +59,6 @@ inline const std::set<std::string> kThreadMethods{"AddNewThreadWithOutRef",
                                                   "CreateStandardThreadDesignTable",
                                                   "SetExplicitPolarity",
                                                   "CreateUserStandardDesignTable"};
-
-inline std::string GenerationName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "Widget" : "Classic";
-}
 
 // The handle of that name and kind among the agents of the running commands.
 template <class Handle>

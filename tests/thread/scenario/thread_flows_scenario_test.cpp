@@ -674,6 +674,6 @@ TEST_P(ThreadFlowsScenarioTest, TheBottomFieldClickedAgainTakesAnotherPlaneAndTh
   EXPECT_TRUE(QARShownMessageKeys().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPanels, ThreadFlowsScenarioTest, ::testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(BothPanels, ThreadFlowsScenarioTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

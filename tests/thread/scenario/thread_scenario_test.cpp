@@ -400,6 +400,6 @@ TEST_P(ThreadScenarioTest, BothPanelsGiveTheSameJournalAndItReplays) {
       {.fingerprint = QARModelFingerprintOfWhatWasMade});
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, ThreadScenarioTest, ::testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, ThreadScenarioTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -41,10 +42,6 @@
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
-
-inline std::string ThreadAnalysisGenerationName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "Widget" : "Classic";
-}
 
 // The base library's switches the analysis reads; all off in a new session.
 struct ThreadAnalysisSwitches {
@@ -194,14 +191,7 @@ class ThreadAnalysisScenarioTest : public QARSessionTest, public ::testing::With
     return check && check->GetState() == QARDlgCheck;
   }
   // Whether the user can act on a control: sensitive (classic) or enabled (widget).
-  bool Usable(const ThreadAnalysisControl& control) const {
-    if (Widget()) {
-      QARVidWidget* widget = QARShownWidget(control.widget);
-      return widget && widget->GetEnableFlag();
-    }
-    QARDialog* dialog = QARShownClassicControl(control.classic);
-    return dialog && dialog->GetSensitivity() != QARDlgDisable;
-  }
+  bool Usable(const ThreadAnalysisControl& control) const { return QARShownControlEnabled(control, Widget()); }
   // The user types the filter diameter: in the classic editor, or in the widget's editor while it
   // takes input.
   void TypeDiameter(const std::string& text) {

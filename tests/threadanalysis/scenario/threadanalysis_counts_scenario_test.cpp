@@ -333,6 +333,6 @@ TEST_P(ThreadAnalysisCountsTest, TheClassicFilterTitlesReadThePanelsCatalog) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisCountsTest, ::testing::Bool(), ThreadAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisCountsTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -175,6 +175,6 @@ TEST_P(ThreadAnalysisDisplayTest, TheWidgetRaisesTheEventOfEachBoxTheCommandFoll
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisDisplayTest, ::testing::Bool(), ThreadAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisDisplayTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -85,6 +85,6 @@ TEST_P(ThreadAnalysisFlowsTest, ThePermanentSetMadeOnceRebuiltOnAFilterAndTakenB
   EXPECT_EQ(QARModelFingerprint(part), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisFlowsTest, ::testing::Bool(), ThreadAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisFlowsTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

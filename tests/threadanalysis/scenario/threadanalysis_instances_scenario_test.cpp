@@ -243,6 +243,6 @@ TEST_P(ThreadAnalysisInstancesTest, ThePermanentGeometryHoldsABodyForEachInstanc
   EXPECT_EQ(PermanentSet(), set);
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, ThreadAnalysisInstancesTest, ::testing::Bool(), ThreadAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Panels, ThreadAnalysisInstancesTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -186,6 +186,6 @@ TEST_P(ThreadAnalysisPermanentTest, APartNotUpToDateRefusesThePermanentGeometryW
   EXPECT_TRUE(Running());
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisPermanentTest, ::testing::Bool(), ThreadAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisPermanentTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

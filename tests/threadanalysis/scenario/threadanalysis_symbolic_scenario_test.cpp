@@ -104,6 +104,6 @@ TEST_P(ThreadAnalysisSymbolicTest, TheSymbolicViewIsNotOfferedWhenTheHostShowsNo
   EXPECT_TRUE(TexturedHoles().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisSymbolicTest, ::testing::Bool(), ThreadAnalysisGenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisSymbolicTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

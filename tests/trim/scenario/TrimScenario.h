@@ -432,26 +432,11 @@ class TrimScene : public QARSessionTest {
     for (QARSpecObject* face : ShownIn(field)) faces.push_back(FaceName(face));
     return faces;
   }
-  bool HasField(const TrimField& field) const {
-    return Widget() ? QARShownWidget(field.widget) != nullptr : QARShownClassicControl(field.classic) != nullptr;
-  }
+  bool HasField(const TrimField& field) const { return QARShownControlPresent(field, Widget()); }
   // Whether the panel shows the field to the user.
-  bool Offers(const TrimField& field) const {
-    if (Widget()) {
-      QARVidWidget* widget = QARShownWidget(field.widget);
-      return widget && widget->GetVisibleFlag();
-    }
-    return QARShownClassicControl(field.classic) != nullptr;
-  }
+  bool Offers(const TrimField& field) const { return QARShownControlOffered(field, Widget()); }
   // Whether the user can act on the field; false when the panel has no such field.
-  bool Enabled(const TrimField& field) const {
-    if (Widget()) {
-      QARVidWidget* widget = QARShownWidget(field.widget);
-      return widget && widget->GetEnableFlag();
-    }
-    QARDialog* dialog = QARShownClassicControl(field.classic);
-    return dialog && dialog->GetSensitivity() != QARDlgDisable;
-  }
+  bool Enabled(const TrimField& field) const { return QARShownControlEnabled(field, Widget()); }
   // Whether the widget's field holds the focus (the field that takes the next pick).
   static bool Focused(const TrimField& field) {
     auto* selector = QARWidgetControl<QARKstVidSelectorBase>(field.widget);
@@ -514,13 +499,7 @@ class TrimScene : public QARSessionTest {
   static Strings TrimCalls(int first = 1) { return QARJournalCalls(kTrimMethods, first); }
   // The position the next journal item takes, to read what follows.
   static int JournalMark() { return QARMacroJournal::GetItemCount() + 1; }
-  static QARCallTrac2* ItemOf(const char* method, int n = 1) {
-    for (int i = 1; i <= QARMacroJournal::GetItemCount(); ++i) {
-      auto* item = dynamic_cast<QARCallTrac2*>(QARMacroJournal::GetItem(i));
-      if (item && item->GetMethod() == method && --n == 0) return item;
-    }
-    return nullptr;
-  }
+  static QARCallTrac2* ItemOf(const char* method, int n = 1) { return QARJournalItemOf(method, n); }
   static QARSpecObject* ReturnedBy(const char* method, int n = 1) {
     QARCallTrac2* item = ItemOf(method, n);
     return item ? QARSpecObject::From(item->GetReturnedObject()) : nullptr;

@@ -14,7 +14,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -51,6 +50,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
@@ -396,25 +396,8 @@ class UserPatternScene : public QARScenarioSceneTest {
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
   // The calls written since mark, each without its receiver, the numbers of automation names left
   // out ("ref(sketch#)").
-  static std::vector<std::string> CallsSince(size_t mark) {
-    const std::vector<std::string> lines = Journal();
-    std::vector<std::string> calls;
-    for (size_t i = mark; i < lines.size(); ++i) {
-      const std::string& line = lines[i];
-      const size_t dot = line.find('.');
-      const size_t blank = line.find(' ');
-      const std::string call =
-          dot != std::string::npos && (blank == std::string::npos || dot < blank) ? line.substr(dot + 1) : line;
-      calls.push_back(std::regex_replace(call, std::regex("([A-Za-z])[0-9]+"), "$1#"));
-    }
-    return calls;
-  }
-  static std::string JournalSince(size_t mark) {
-    const std::vector<std::string> lines = Journal();
-    std::string journal;
-    for (size_t i = mark; i < lines.size(); ++i) journal += lines[i] + "\n";
-    return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
-  }
+  static std::vector<std::string> CallsSince(size_t mark) { return QARJournalCallsSince(mark); }
+  static std::string JournalSince(size_t mark) { return QARJournalSince(mark); }
   // The journal items inserted since the records began, as (receiver's interface, method).
   static std::vector<std::pair<std::string, std::string>> JournalItems() {
     std::vector<std::pair<std::string, std::string>> items;

@@ -5,8 +5,10 @@
 // off the step is kept all the same and nothing is written.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "UserPatternScenario.h"
-#include "qar/undo.h"
+#include "testkit/QARReplayOverAnUndo.h"
 #include "userpattern/panels/QARPrtCreateUserPatternPanel.h"
 
 namespace {
@@ -44,7 +46,8 @@ TEST_F(UserPatternStepScenarioTest, TheStepPickedIsKeptAndTheJournalRebuildsIt) 
     if (!c.journal) QARMacroJournal::StopRecording();
     const std::string before = QARModelFingerprint(box.part);
     const int itemsBefore = QARMacroJournal::GetItemCount();
-    const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+    std::optional<QARReplayOverAnUndo> replay;
+    if (c.journal) replay.emplace();
     OpenEdit();
     const size_t mark = Journal().size();
     AskForTheStep();
@@ -70,11 +73,9 @@ TEST_F(UserPatternStepScenarioTest, TheStepPickedIsKeptAndTheJournalRebuildsIt) 
     // The update states are no part of what a macro rebuilds: both models are read updated.
     QARISpecObject_var(box.part)->Update();
     const std::string made = QARModelFingerprintWithoutDisplay(box.part);
-    const QARMacroScript script = QARMacroScript::Capture(box.part, itemsBefore + 1);
-    QARMacroJournal::StopRecording();
-    QARUndoLog::Get().RollbackTo(undo);
+    replay->Undo(box.part);
     ASSERT_EQ(QARModelFingerprint(box.part), before);
-    EXPECT_EQ(script.Replay(box.part), "");
+    EXPECT_EQ(replay->Replay(box.part), "");
     QARISpecObject_var(box.part)->Update();
     EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), made);
   }
