@@ -167,6 +167,35 @@ TEST_F(ModelEventsTest, ACallbackRemovedDuringADispatchIsNotCalledAnyMore) {
   EXPECT_STREQ(dispatcher->GetConnexion(), "QARModelEvents");
 }
 
+// A callback removed within a delivery raised from another callback is called by neither delivery,
+// is counted out at once however often it is removed, and stays out once the deliveries ended.
+TEST_F(ModelEventsTest, ACallbackRemovedWithinANestedDeliveryIsCalledByNeitherAndCountedOutAtOnce) {
+  QARNotificationDispatcher* dispatcher = QARIModelEvents_var(box_.pad)->GetDispatcher();
+  std::vector<std::string> calls;
+  std::vector<int> counts;
+  bool raisedAgain = false;
+  unsigned third = 0;
+  dispatcher->AddCallback([&](QARNotification*) {
+    calls.push_back("A");
+    if (!std::exchange(raisedAgain, true)) box_.pad->RaiseChangeEvent();
+  });
+  dispatcher->AddCallback([&](QARNotification*) {
+    calls.push_back("B");
+    dispatcher->RemoveCallback(third);
+    dispatcher->RemoveCallback(third);
+    counts.push_back(dispatcher->GetCallbackCount());
+  });
+  third = dispatcher->AddCallback([&](QARNotification*) { calls.push_back("C"); });
+
+  box_.pad->RaiseChangeEvent();
+  EXPECT_EQ(calls, (std::vector<std::string>{"A", "A", "B", "B"}));
+  EXPECT_EQ(counts, (std::vector<int>{2, 2}));
+  EXPECT_EQ(dispatcher->GetCallbackCount(), 2);
+  calls.clear();
+  box_.pad->RaiseChangeEvent();
+  EXPECT_EQ(calls, (std::vector<std::string>{"A", "B"}));
+}
+
 // A delivery calls the callbacks registered when it began that are still registered when their
 // turn comes: those added meanwhile hear the next one, and a delivery raised from a callback calls
 // every callback registered by then, the outer delivery then going on where it was.
