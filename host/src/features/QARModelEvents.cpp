@@ -53,6 +53,8 @@ void QARNotificationDispatcher::RemoveCallback(unsigned id) {
                        [](const std::unique_ptr<Entry>& entry, unsigned wanted) { return entry->id < wanted; });
   if (it == callbacks_.end() || (*it)->id != id || (*it)->removed) return;
   if (deliveries_ == 0) {
+    // Dropped once the list is whole again: what the callback holds may, released, remove others.
+    const std::unique_ptr<Entry> dropped = std::move(*it);
     callbacks_.erase(it);
     return;
   }
@@ -62,7 +64,12 @@ void QARNotificationDispatcher::RemoveCallback(unsigned id) {
 }
 
 void QARNotificationDispatcher::TakeOutRemoved() {
-  std::erase_if(callbacks_, [](const std::unique_ptr<Entry>& entry) { return entry->removed; });
+  // Those removed are dropped once the list is whole again, as by RemoveCallback.
+  std::vector<std::unique_ptr<Entry>> kept;
+  std::vector<std::unique_ptr<Entry>> dropped;
+  kept.reserve(callbacks_.size() - static_cast<size_t>(removedMeanwhile_));
+  for (std::unique_ptr<Entry>& entry : callbacks_) (entry->removed ? dropped : kept).push_back(std::move(entry));
+  callbacks_ = std::move(kept);
   removedMeanwhile_ = 0;
 }
 
