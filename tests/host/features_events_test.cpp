@@ -2,6 +2,7 @@
 // library's events, change and removal events raised up the tree, callbacks removed meanwhile.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -165,6 +166,72 @@ TEST_F(ModelEventsTest, ACallbackRemovedDuringADispatchIsNotCalledAnyMore) {
   EXPECT_EQ(calls, (std::vector<int>{1, 3}));
   EXPECT_EQ(dispatcher->GetCallbackCount(), 2);
   EXPECT_STREQ(dispatcher->GetConnexion(), "QARModelEvents");
+}
+
+// A callback removed within a delivery raised from another callback is called by neither delivery,
+// is counted out at once however often it is removed, and stays out once the deliveries ended.
+TEST_F(ModelEventsTest, ACallbackRemovedWithinANestedDeliveryIsCalledByNeitherAndCountedOutAtOnce) {
+  QARNotificationDispatcher* dispatcher = QARIModelEvents_var(box_.pad)->GetDispatcher();
+  std::vector<std::string> calls;
+  std::vector<int> counts;
+  bool raisedAgain = false;
+  unsigned third = 0;
+  dispatcher->AddCallback([&](QARNotification*) {
+    calls.push_back("A");
+    if (!std::exchange(raisedAgain, true)) box_.pad->RaiseChangeEvent();
+  });
+  dispatcher->AddCallback([&](QARNotification*) {
+    calls.push_back("B");
+    dispatcher->RemoveCallback(third);
+    dispatcher->RemoveCallback(third);
+    counts.push_back(dispatcher->GetCallbackCount());
+  });
+  third = dispatcher->AddCallback([&](QARNotification*) { calls.push_back("C"); });
+
+  box_.pad->RaiseChangeEvent();
+  EXPECT_EQ(calls, (std::vector<std::string>{"A", "A", "B", "B"}));
+  EXPECT_EQ(counts, (std::vector<int>{2, 2}));
+  EXPECT_EQ(dispatcher->GetCallbackCount(), 2);
+  calls.clear();
+  box_.pad->RaiseChangeEvent();
+  EXPECT_EQ(calls, (std::vector<std::string>{"A", "B"}));
+}
+
+// What a removed callback holds is released once it is taken out, and may remove other callbacks
+// then, whether the callback was removed during a delivery (by itself) or outside one.
+TEST_F(ModelEventsTest, WhatARemovedCallbackHeldMayRemoveOthersWhenItIsReleased) {
+  for (const bool duringADelivery : {true, false}) {
+    SCOPED_TRACE(duringADelivery ? "removed by itself during a delivery" : "removed outside a delivery");
+    QARNotificationDispatcher* dispatcher = QARIModelEvents_var(box_.pad)->GetDispatcher();
+    const int before = dispatcher->GetCallbackCount();
+    std::vector<std::string> calls;
+    unsigned other = 0;
+    unsigned holder = 0;
+    // Removes the other callback when the last holder of it lets it go.
+    struct Remover {
+      QARNotificationDispatcher* dispatcher;
+      const unsigned* other;
+      ~Remover() { dispatcher->RemoveCallback(*other); }
+    };
+    auto remover = std::make_shared<Remover>(Remover{dispatcher, &other});
+    holder = dispatcher->AddCallback([&, remover](QARNotification*) {
+      calls.push_back("holder");
+      if (duringADelivery) dispatcher->RemoveCallback(holder);
+    });
+    remover.reset();
+    other = dispatcher->AddCallback([&](QARNotification*) { calls.push_back("other"); });
+    const unsigned after = dispatcher->AddCallback([&](QARNotification*) { calls.push_back("after"); });
+
+    if (duringADelivery)
+      box_.pad->RaiseChangeEvent();
+    else
+      dispatcher->RemoveCallback(holder);
+    EXPECT_EQ(dispatcher->GetCallbackCount(), before + 1);
+    calls.clear();
+    box_.pad->RaiseChangeEvent();
+    EXPECT_EQ(calls, (std::vector<std::string>{"after"}));
+    dispatcher->RemoveCallback(after);
+  }
 }
 
 // A delivery calls the callbacks registered when it began that are still registered when their

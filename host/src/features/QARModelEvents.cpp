@@ -43,27 +43,55 @@ QARNotificationDispatcher::QARNotificationDispatcher(const char* connexion) : co
 
 unsigned QARNotificationDispatcher::AddCallback(Callback callback) {
   const unsigned id = nextId_++;
-  callbacks_.emplace_hint(callbacks_.end(), id, std::move(callback));
+  callbacks_.push_back(std::make_unique<Entry>(Entry{id, std::move(callback)}));
   return id;
 }
 
-void QARNotificationDispatcher::RemoveCallback(unsigned id) { callbacks_.erase(id); }
+void QARNotificationDispatcher::RemoveCallback(unsigned id) {
+  const auto it =
+      std::lower_bound(callbacks_.begin(), callbacks_.end(), id,
+                       [](const std::unique_ptr<Entry>& entry, unsigned wanted) { return entry->id < wanted; });
+  if (it == callbacks_.end() || (*it)->id != id || (*it)->removed) return;
+  if (deliveries_ == 0) {
+    // Dropped once the list is whole again: what the callback holds may, released, remove others.
+    const std::unique_ptr<Entry> dropped = std::move(*it);
+    callbacks_.erase(it);
+    return;
+  }
+  // A delivery may be calling it, or come to it later: it stays where it stands, skipped.
+  (*it)->removed = true;
+  ++removedMeanwhile_;
+}
+
+void QARNotificationDispatcher::TakeOutRemoved() {
+  // Those removed are dropped once the list is whole again, as by RemoveCallback.
+  std::vector<std::unique_ptr<Entry>> kept;
+  std::vector<std::unique_ptr<Entry>> dropped;
+  kept.reserve(callbacks_.size() - static_cast<size_t>(removedMeanwhile_));
+  for (std::unique_ptr<Entry>& entry : callbacks_) (entry->removed ? dropped : kept).push_back(std::move(entry));
+  callbacks_ = std::move(kept);
+  removedMeanwhile_ = 0;
+}
 
 void QARNotificationDispatcher::Dispatch(QARNotification* event) {
   // A callback may add or remove others, or this dispatcher's owner may drop it: hold it, and call
   // only the callbacks that were registered when the delivery began and still are when their turn
-  // comes. Identifiers grow, so those are the ones up to the last identifier at the start, each
-  // found after the one before it, whatever the callbacks did to the map meanwhile.
+  // comes. Those added meanwhile stand after the ones present now; those removed meanwhile stay
+  // marked where they stand until the last delivery under way ends.
   if (callbacks_.empty()) return;
   QARBaseUnknown_var keep(this);
-  const unsigned last = callbacks_.rbegin()->first;
-  for (auto it = callbacks_.begin(); it != callbacks_.end() && it->first <= last;) {
-    const unsigned id = it->first;
-    // Called on a copy: the callback may remove itself.
-    Callback callback = it->second;
-    callback(event);
-    it = callbacks_.upper_bound(id);
-  }
+  struct Delivery {
+    QARNotificationDispatcher& dispatcher;
+    explicit Delivery(QARNotificationDispatcher& d) : dispatcher(d) { ++dispatcher.deliveries_; }
+    Delivery(const Delivery&) = delete;
+    Delivery& operator=(const Delivery&) = delete;
+    ~Delivery() {
+      if (--dispatcher.deliveries_ == 0 && dispatcher.removedMeanwhile_ != 0) dispatcher.TakeOutRemoved();
+    }
+  } delivery(*this);
+  const size_t present = callbacks_.size();
+  for (size_t i = 0; i < present; ++i)
+    if (Entry& entry = *callbacks_[i]; !entry.removed) entry.callback(event);
 }
 
 // ---------------------------------------------------------------------------------------------

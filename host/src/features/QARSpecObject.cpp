@@ -306,11 +306,17 @@ void QARSpecObject::RecordUndo(std::function<void()> undo) {
   if (IsInOpenPart()) QARUndoLog::Get().Record(std::move(undo));
 }
 
-void QARSpecObject::RecordUndoOfChange(std::function<void()> undo) {
+template <class Undo>
+void QARSpecObject::RecordUndoOfChange(Undo undo) {
   RecordUndo([self = QARSpecObject_var(this), undo = std::move(undo)] {
-    undo();
-    QARUndoLog::Get().AfterRollback(
-        self.get(), [self] { self->DispatchOnSelfAndFathers([&self] { return new QARRestored(self.get()); }); });
+    undo(*self);
+    self->AnnounceRestored();
+  });
+}
+
+void QARSpecObject::AnnounceRestored() {
+  QARUndoLog::Get().AfterRollback(this, [self = QARSpecObject_var(this)] {
+    self->DispatchOnSelfAndFathers([&self] { return new QARRestored(self.get()); });
   });
 }
 
@@ -319,7 +325,7 @@ void QARSpecObject::RecordUndoOfChange(std::function<void()> undo) {
 // ---------------------------------------------------------------------------------------------
 HRESULT QARSpecObject::SetName(const QARUnicodeString& name) {
   if (name == name_) return S_OK;
-  RecordUndoOfChange([self = QARSpecObject_var(this), old = name_] { self->name_ = old; });
+  RecordUndoOfChange([old = name_](QARSpecObject& self) { self.name_ = old; });
   name_ = name;
   RaiseChangeEvent();
   return S_OK;
@@ -414,12 +420,15 @@ void QARSpecObject::RestoreAttribute(const std::string& key, const std::optional
   attributes_.emplace(key, *value);
 }
 
-void QARSpecObject::RecordAttributeUndo(const std::string& key, std::function<void()> undo) {
-  // Bookkeeping is nobody's change: its undo is silent.
-  if (isBookkeeping(key))
-    RecordUndo(std::move(undo));
-  else
-    RecordUndoOfChange(std::move(undo));
+template <class Undo>
+void QARSpecObject::RecordAttributeUndo(const std::string& key, Undo undo) {
+  // Bookkeeping is nobody's change: its undo is silent. One step either way, the undo built in it
+  // rather than passed on (each move of it moves the old value, a variant).
+  const bool announced = !isBookkeeping(key);
+  RecordUndo([self = QARSpecObject_var(this), undo = std::move(undo), announced] {
+    undo(*self);
+    if (announced) self->AnnounceRestored();
+  });
 }
 
 void QARSpecObject::SetAttribute(const std::string& key, QARSpecAttrValue value) {
@@ -431,8 +440,7 @@ void QARSpecObject::SetAttribute(const std::string& key, QARSpecAttrValue value)
     old = it->second;
   }
   std::erase(host_.attributesInError, key);
-  RecordAttributeUndo(
-      key, [self = QARSpecObject_var(this), key, old = std::move(old)] { self->RestoreAttribute(key, old); });
+  RecordAttributeUndo(key, [key, old = std::move(old)](QARSpecObject& self) { self.RestoreAttribute(key, old); });
   // An attribute set again is written in the entry just found, without looking for it once more.
   if (it != attributes_.end())
     writeInPlace(this, it->second, std::move(value));
@@ -444,8 +452,7 @@ void QARSpecObject::SetAttribute(const std::string& key, QARSpecAttrValue value)
 bool QARSpecObject::EraseAttribute(const std::string& key) {
   auto it = attributes_.find(key);
   if (it == attributes_.end()) return false;
-  RecordAttributeUndo(key,
-                      [self = QARSpecObject_var(this), key, old = it->second] { self->RestoreAttribute(key, old); });
+  RecordAttributeUndo(key, [key, old = it->second](QARSpecObject& self) { self.RestoreAttribute(key, old); });
   RestoreAttribute(key, std::nullopt);
   if (!isBookkeeping(key)) NotifyModified();
   return true;
@@ -463,11 +470,11 @@ void QARSpecObject::AppendToObjectList(const std::string& key, QARBaseUnknown* o
   std::get<QARSpecObjectList>(it->second).push_back(entry);
   if (entry) adopt(this, QARSpecAttrValue(entry));
   // Undone in the reverse order of the changes: the entry is the list's last one again by then.
-  RecordAttributeUndo(key, [self = QARSpecObject_var(this), key, entry] {
-    auto held = self->attributes_.find(key);
-    auto* list = held == self->attributes_.end() ? nullptr : std::get_if<QARSpecObjectList>(&held->second);
+  RecordAttributeUndo(key, [key, entry](QARSpecObject& self) {
+    auto held = self.attributes_.find(key);
+    auto* list = held == self.attributes_.end() ? nullptr : std::get_if<QARSpecObjectList>(&held->second);
     if (!list || list->empty()) return;
-    if (entry) disown(self.get(), QARSpecAttrValue(entry));
+    if (entry) disown(&self, QARSpecAttrValue(entry));
     list->pop_back();
   });
   if (!isBookkeeping(key)) NotifyModified();
@@ -481,12 +488,12 @@ bool QARSpecObject::EraseFromObjectList(const std::string& key, size_t index) {
   QARBaseUnknown_var entry = (*list)[index];
   list->erase(list->begin() + static_cast<std::ptrdiff_t>(index));
   if (entry) disown(this, QARSpecAttrValue(entry));
-  RecordAttributeUndo(key, [self = QARSpecObject_var(this), key, entry, index] {
-    auto held = self->attributes_.find(key);
-    auto* restored = held == self->attributes_.end() ? nullptr : std::get_if<QARSpecObjectList>(&held->second);
+  RecordAttributeUndo(key, [key, entry, index](QARSpecObject& self) {
+    auto held = self.attributes_.find(key);
+    auto* restored = held == self.attributes_.end() ? nullptr : std::get_if<QARSpecObjectList>(&held->second);
     if (!restored) return;
     restored->insert(restored->begin() + static_cast<std::ptrdiff_t>(std::min(index, restored->size())), entry);
-    if (entry) adopt(self.get(), QARSpecAttrValue(entry));
+    if (entry) adopt(&self, QARSpecAttrValue(entry));
   });
   if (!isBookkeeping(key)) NotifyModified();
   return true;
@@ -665,7 +672,7 @@ HRESULT QARSpecObject::InsertChild(QARSpecObject* child, int position) {
   if (child->father_) child->father_->RemoveChild(child);
   const size_t index = position >= 1 ? static_cast<size_t>(position - 1) : children_.size();
   AttachChild(child, index);
-  RecordUndoOfChange([self = QARSpecObject_var(this), keep] { self->DetachChild(keep.get()); });
+  RecordUndoOfChange([keep](QARSpecObject& self) { self.DetachChild(keep.get()); });
   RaiseChangeEvent();
   return S_OK;
 }
@@ -675,9 +682,8 @@ HRESULT QARSpecObject::RemoveChild(QARSpecObject* child) {
   if (!position) return E_FAIL;
   QARSpecObject_var keep(child);
   DetachChild(child);
-  RecordUndoOfChange([self = QARSpecObject_var(this), keep, position] {
-    self->AttachChild(keep.get(), static_cast<size_t>(position - 1));
-  });
+  RecordUndoOfChange(
+      [keep, position](QARSpecObject& self) { self.AttachChild(keep.get(), static_cast<size_t>(position - 1)); });
   DispatchOnSelfAndFathers([child] { return new QARDelete(child); });
   RaiseChangeEvent();
   return S_OK;

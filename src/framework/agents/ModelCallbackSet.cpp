@@ -21,8 +21,7 @@ void ModelCallbackSet::Add(int slot, QARBaseUnknown* publisher, const char* even
   AddOnDispatcher(slot, DispatcherOfPublisher(publisher), eventClass, std::move(handler));
 }
 
-// The dispatcher copies each callback before calling it, once a delivery: the callback holds a
-// pointer alone, so that the copy is the pointer's and the handler itself is never copied.
+// The callback holds a pointer alone: the handler outlives a call that empties its own slot.
 struct ModelCallbackSet::Handler {
   const char* eventClass;
   std::function<void()> handle;

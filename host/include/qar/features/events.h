@@ -4,7 +4,7 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,13 +89,25 @@ class QARNotificationDispatcher : public QARBaseUnknown {
   // Answers the callback's identifier (never 0).
   unsigned AddCallback(Callback callback);
   void RemoveCallback(unsigned id);
-  int GetCallbackCount() const { return static_cast<int>(callbacks_.size()); }
+  int GetCallbackCount() const { return static_cast<int>(callbacks_.size()) - removedMeanwhile_; }
   void Dispatch(QARNotification* event);
 
  private:
+  struct Entry {
+    unsigned id;
+    Callback callback;
+    bool removed = false;
+  };
+  // Takes out the entries removed while deliveries were under way.
+  void TakeOutRemoved();
+
   std::string connexion_;
-  // By identifier: identifiers grow, so the map's order is the order of registration.
-  std::map<unsigned, Callback> callbacks_;
+  // In the order of registration, identifiers growing. Each entry stays where it was made while
+  // others are added, so that a delivery calls each callback where it stands; one removed during
+  // a delivery is only marked, and taken out once no delivery is under way.
+  std::vector<std::unique_ptr<Entry>> callbacks_;
+  int deliveries_ = 0;
+  int removedMeanwhile_ = 0;
   unsigned nextId_ = 1;
 };
 

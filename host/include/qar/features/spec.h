@@ -265,9 +265,13 @@ class QARSpecObject : public QARISpecObject {
 
   void RecordUndo(std::function<void()> undo);
   // The same for a change subscribers were told of: once the roll-back has ended, the object raises
-  // a QARRestored event, so that what followers kept of it is not drawn out of date.
-  void RecordUndoOfChange(std::function<void()> undo);
-  void RecordAttributeUndo(const std::string& key, std::function<void()> undo);
+  // a QARRestored event, so that what followers kept of it is not drawn out of date. The undo is
+  // called on the object and kept in the one step that announces it.
+  template <class Undo>
+  void RecordUndoOfChange(Undo undo);
+  template <class Undo>
+  void RecordAttributeUndo(const std::string& key, Undo undo);
+  void AnnounceRestored();
   void RestoreAttribute(const std::string& key, const std::optional<QARSpecAttrValue>& value);
   void AttachChild(QARSpecObject* child, size_t index);
   void DetachChild(QARSpecObject* child);
