@@ -1,7 +1,8 @@
 // A profile picked in the open panel of a pad or a pocket, then the pick taken back by an undo,
 // once and again, in a creation started by its dictionary name and in an edition, with the classic
 // and with the widget panel: OK, Apply and Preview follow the profile the prism has again, off
-// when it has none (the face first given to the creation was refused) and on when it has one.
+// when it has none (the face first given to the creation was refused) and on when it has one. The
+// sketch picked is closed, or open and kept by the user though the prism refuses it.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -18,6 +19,7 @@ struct UndonePickCase {
   const char* name;
   int pocket;
   bool withProfile;  // the prism starts on Sketch.2, else without a profile
+  int validity;      // what the prism's test of the sketch picked answers
 };
 
 // (case, creation, widget)
@@ -48,8 +50,9 @@ class PrismUndonePickTest : public PrismCommandTest,
     ASSERT_EQ(command->GetVidWidget() != nullptr, std::get<2>(GetParam()));
   }
 
-  int ProfileElements() const {
-    return QARIPrtProfile_var(QARIPrism_var(command->GiveMyFeature())->GetProfile())->GetElementCount();
+  int ProfileElements() const { return Profile()->GetElementCount(); }
+  QARIPrtProfile_var Profile() const {
+    return QARIPrtProfile_var(QARIPrism_var(command->GiveMyFeature())->GetProfile());
   }
 
   // OK, Apply and Preview as the user finds them: on (1), off (0).
@@ -71,12 +74,15 @@ TEST_P(PrismUndonePickTest, OKApplyAndPreviewFollowTheProfileThePrismHasAgainAft
   const std::tuple<bool, bool, bool> off{false, false, false};
   EXPECT_EQ(Buttons(), c.withProfile ? on : off);
   QARSpecObject* picked = QARAddSketch(box.body, "Sketch.3", QARMathPlane(), 5.0, 5.0);
+  if (c.validity != PrtProfileValid) picked->SetAttribute("ProfileValidity", c.validity);
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
     const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
     Request<QARPrtProfileNotification>();
+    if (c.validity != PrtProfileValid) QARDlgQueueModalAnswer(QARDlgYesAnswer);  // the sketch kept
     ASSERT_NE(Pick(picked), nullptr);
     ASSERT_EQ(ProfileElements(), 1);
+    ASSERT_EQ(Profile()->GetElement(1).get(), QARISpecObject_var(picked).get());
     EXPECT_EQ(Buttons(), on) << "on the sketch picked";
 
     QARUndoLog::Get().RollbackTo(mark);
@@ -91,9 +97,11 @@ TEST_P(PrismUndonePickTest, OKApplyAndPreviewFollowTheProfileThePrismHasAgainAft
 }
 
 const UndonePickCase kUndonePickCases[] = {
-    {"PadOnASketchAnotherPicked", 0, true},
-    {"PadWithoutAProfileASketchPicked", 0, false},
-    {"PocketWithoutAProfileASketchPicked", 1, false},
+    {"PadOnASketchAnotherPicked", 0, true, PrtProfileValid},
+    {"PadOnASketchAnOpenOneKept", 0, true, PrtProfileOpen},
+    {"PadWithoutAProfileASketchPicked", 0, false, PrtProfileValid},
+    {"PadWithoutAProfileAnOpenSketchKept", 0, false, PrtProfileOpen},
+    {"PocketWithoutAProfileASketchPicked", 1, false, PrtProfileValid},
 };
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PrismUndonePickTest,
