@@ -2,7 +2,8 @@
 // once and again, in a creation started by its dictionary name and in an edition, with the classic
 // and with the widget panel: OK, Apply and Preview follow the profile the prism has again, off
 // when it has none (the face first given to the creation was refused) and on when it has one. The
-// sketch picked is closed, or open and kept by the user though the prism refuses it.
+// sketch picked is closed, or open and kept by the user though the prism refuses it. The same
+// after an emptying of the profile taken back.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -112,6 +113,29 @@ INSTANTIATE_TEST_SUITE_P(Profiles, PrismUndonePickTest,
                                   (std::get<1>(info.param) ? "Creation" : "Edition") +
                                   (std::get<2>(info.param) ? "Widget" : "Classic");
                          });
+
+// A pad normal to its profile whose profile is emptied has no direction left, and the user is told;
+// with the emptying taken back, the pad has its profile and its direction again: OK, Apply and
+// Preview are on again, without a word to the user.
+TEST_F(PrismCommandTest, AnEmptiedProfileTakenBackGivesOKApplyAndPreviewBack) {
+  QARSpecObject* pad = NewPrism();
+  Edit(pad);
+  auto on = [&](QARDlgStyle button) { return Panel()->GetButtonSensitivity(button) == QARDlgEnable; };
+  ASSERT_TRUE(OKEnabled());
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  Prism(pad)->SetProfileElement(QARISpecObject_var());
+  ASSERT_EQ(Messages(), (Strings{ErrorText("PrtPrismInp11")}));
+  EXPECT_FALSE(OKEnabled());
+
+  QARUndoLog::Get().RollbackTo(mark);
+
+  ASSERT_EQ(QARIPrtProfile_var(Prism(pad)->GetProfile())->GetElementCount(), 1);
+  EXPECT_TRUE(OKEnabled());
+  EXPECT_TRUE(on(QARDlgWndBtnApply));
+  EXPECT_TRUE(on(QARDlgWndBtnPreview));
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_TRUE(PushCancel());
+}
 
 }  // namespace
 }  // namespace prismcmdtest
