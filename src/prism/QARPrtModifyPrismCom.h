@@ -296,6 +296,11 @@ class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   void UpdateLimitOffset(int limit);
   void UpdateThickThin(QARNotification* event);
   void UpdateProf(QARNotification* event);
+  // OK, Apply and Preview follow the profile and the direction the prism has again, without a word
+  // to the user: the profile is as it was before the change undone.
+  void ProfileRestored() override;
+  // Whether the direction is missing, as the prism's profile and direction are now.
+  bool IsDirectionMissing();
 
   int pocketFlag_;
   int draftedFilleted_;

@@ -235,6 +235,7 @@ void QARPrtModifyPrismCom::HighlightDirection(int& count) {
 void QARPrtModifyPrismCom::ManageModelCB(int subscribe) {
   if (!subscribe) {
     modelCallbacks_.RemoveAll();
+    FollowProfileUndo(nullptr);
     return;
   }
   const QARIPrism_var& prism = prism_;
@@ -264,6 +265,7 @@ void QARPrtModifyPrismCom::ManageModelCB(int subscribe) {
                         on(&QARPrtModifyPrismCom::UpdateThickThin));
   modelCallbacks_.Add(kProfileCB, prism->GetProfile().get(), "QARPrtModifyProfileNotification",
                       on(&QARPrtModifyPrismCom::UpdateProf));
+  FollowProfileUndo(prism->GetProfile().get());
 }
 
 void QARPrtModifyPrismCom::UpdateDirection(bool reversed) {

@@ -282,6 +282,25 @@ void QARPrtModifyPrismCom::UpdateProf(QARNotification*) {
     Journal(&QARIPrtPrismAuto::JournalFirstProfileElement);
 }
 
+void QARPrtModifyPrismCom::ProfileRestored() {
+  profileEmpty_ = !profileReading_.HasProfile() || profileReading_.IsProfileEmpty() ? 1 : 0;
+  directionMissing_ = IsDirectionMissing() ? 1 : 0;
+  UpdatePanelButtons();
+}
+
+bool QARPrtModifyPrismCom::IsDirectionMissing() {
+  if (profileReading_.IsNonPlanarProfile()) return !TestDirectionValidityOfNonPlanarProfile();
+  if (profileReading_.IsDirectionValid()) return false;
+  const QARIPrism_var& prism = prism_;
+  if (!prism) return true;
+  try {
+    return prism->GetDirectionVector().Norm() <= DirectionTolerance();
+  } catch (QARError* error) {
+    error->Flush();
+    return true;
+  }
+}
+
 void QARPrtModifyPrismCom::RefreshAgents() {
   try {
     if (panel_) panel_->Refresh();

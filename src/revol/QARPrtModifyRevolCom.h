@@ -147,7 +147,7 @@ class QARPrtModifyRevolCom : public QARPrtModifySketchBasedFeatureCmd {
     PlaneState,
     kStates
   };
-  static constexpr int kModelCallbacks = 16;
+  static constexpr int kModelCallbacks = 15;
 
   // ---- Construction and graph (QARPrtModifyRevolCom.cpp) ----
   void MakeAgents();
@@ -196,7 +196,7 @@ class QARPrtModifyRevolCom : public QARPrtModifySketchBasedFeatureCmd {
   // A change of the profile undone (another sketch picked, then taken back) sends no profile event:
   // the panels, their buttons and the 3D objects follow the profile and the axis the revolution has
   // again; the journal stays.
-  void ProfileRestored();
+  void ProfileRestored() override;
   // Profile empty and axis missing, as the revolution's profile and axis are now.
   void ReadProfileAndAxisFlags();
   void BringProfileUpToDate();

@@ -3,7 +3,6 @@
 // change events that keep the completeness flags and the journal up to date, and the option changes
 // the panels report.
 #include "qar/errors.h"
-#include "qar/features/events.h"
 #include "qar/features/part.h"
 #include "qar/selection.h"
 #include "revol/QARIPrtRevolAuto.h"
@@ -17,7 +16,6 @@ enum CallbackIndex {
   kSecondAngleCB,
   kSideCB,
   kProfileCB,
-  kProfileUndoCB,
   kAxisCB,
   kFirstTypeCB,
   kFirstAngleUpToCB,
@@ -131,6 +129,7 @@ void QARPrtModifyRevolCom::HighlightElement(QARPathElement*& highlight, const QA
 void QARPrtModifyRevolCom::ManageModelCB(int subscribe) {
   if (!subscribe) {
     modelCallbacks_.RemoveAll();
+    FollowProfileUndo(nullptr);
     return;
   }
   QARIRevol_var revolution(feature_);
@@ -139,7 +138,7 @@ void QARPrtModifyRevolCom::ManageModelCB(int subscribe) {
   modelCallbacks_.Add(kSideCB, revolution.get(), "QARPrtModifySideNotification", [this] { sideReversalParity_ ^= 1; });
   const QARISpecObject_var profile = revolution->GetProfile();
   modelCallbacks_.Add(kProfileCB, profile.get(), "QARPrtModifyProfileNotification", [this] { ProfileChanged(); });
-  modelCallbacks_.Add(kProfileUndoCB, profile.get(), QARRestored::ClassName(), [this] { ProfileRestored(); });
+  FollowProfileUndo(profile.get());
   modelCallbacks_.Add(kAxisCB, revolution.get(), "QARPrtModifyAxisNotification", [this] { AxisChanged(); });
   if (upToGraph_) {
     for (int limit : {1, 2}) {

@@ -229,6 +229,8 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   void SetInputsGraphicProperties(int hide);
   void ReportUnresolvedInputs();
   void SubscribeSweepEvents(int on);
+  // OK and Preview follow the profile the sweep has again.
+  void ProfileRestored() override;
   void OptionChanged(void (QARIPrtSweepAuto::*entry)());
   // The creation entry, written while a journal records.
   void JournalCreation();

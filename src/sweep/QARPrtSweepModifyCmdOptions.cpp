@@ -210,11 +210,13 @@ void QARPrtSweepModifyCmd::ReportUnresolvedInputs() {
 void QARPrtSweepModifyCmd::SubscribeSweepEvents(int on) {
   if (!on) {
     modelCallbacks_.RemoveAll();
+    FollowProfileUndo(nullptr);
     return;
   }
   QARISweep_var sweep(feature_);
   QARIPrtSweep_var modeled(feature_);
   if (!sweep || !modeled) return;
+  FollowProfileUndo(sweep->GetProfile().get());
   auto followed = [this] { RefreshOkPreview(); };
   modelCallbacks_.Add(kProfileCB, sweep->GetProfile().get(), "QARPrtModifyProfileNotification",
                       [this] { ShowProfileInWidget(); });
@@ -252,6 +254,8 @@ void QARPrtSweepModifyCmd::SubscribeSweepEvents(int on) {
     });
   }
 }
+
+void QARPrtSweepModifyCmd::ProfileRestored() { RefreshOkPreview(); }
 
 int QARPrtSweepModifyCmd::ShowSweepElements(int profileShow, int centerCurveShow, int* profileState,
                                             int* centerCurveState) {

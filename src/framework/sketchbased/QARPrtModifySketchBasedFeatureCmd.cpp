@@ -332,6 +332,11 @@ bool QARPrtModifySketchBasedFeatureCmd::TestSketchAcqValidity(QARFeatureImportAg
   return false;
 }
 
+void QARPrtModifySketchBasedFeatureCmd::FollowProfileUndo(QARBaseUnknown* profile) {
+  profileUndo_.RemoveAll();
+  if (profile) profileUndo_.Add(0, profile, QARRestored::ClassName(), [this] { ProfileRestored(); });
+}
+
 int QARPrtModifySketchBasedFeatureCmd::ManageProfileError(QARError* error) {
   const QARUnicodeString message = TextOf(error);
   if (error) error->Flush();

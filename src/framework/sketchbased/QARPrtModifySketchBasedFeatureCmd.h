@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "framework/agents/ModelCallbackSet.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/agents.h"
 #include "qar/features/creationorder.h"
@@ -190,6 +191,12 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   void SetRunSketcherRequest(int request) { runSketcherRequest_ = request; }
   int GetRunSketcherRequest() const { return runSketcherRequest_; }
 
+  // A change of the profile undone (another sketch picked, then taken back) sends no profile
+  // event: while profile (the feature's profile object) is followed, ProfileRestored is called
+  // after each undo of a change of it. Null follows none.
+  void FollowProfileUndo(QARBaseUnknown* profile);
+  virtual void ProfileRestored() {}
+
  private:
   // The sketches of the feature's profile, in order.
   void FavoriteSketches(QARListValQARISpecObject_var& sketches);
@@ -212,6 +219,7 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   // The rank of the first object made after the command: what ranks lower the part held before,
   // the user's, which a rejected acquisition never removes.
   QARCreationOrder::Rank firstRankOfItsOwn_;
+  ModelCallbackSet profileUndo_{1};
 };
 
 // A dimensional constraint of one of the profile's sketches is over-constrained.
