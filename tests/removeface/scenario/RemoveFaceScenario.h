@@ -126,7 +126,7 @@ class RemoveFaceScene : public QARScenarioSceneTest {
     ASSERT_FALSE(Running());
     ASSERT_NE(Feature(), nullptr);
     journalMark = QARMacroJournal::GetItemCount();
-    windowsMark = QARGetRecords(QARRecordKind::WindowShown).size();
+    windowsMark = QARShownMessageCount();
   }
 
   // ---- The user's acts on either panel ------------------------------------------------------------
@@ -281,12 +281,7 @@ class RemoveFaceScene : public QARScenarioSceneTest {
   static bool OKOffered() { return QARShownOKOffered(); }
   // The catalog keys, and the texts, of the blocking windows shown in the test (after the feature
   // MakeRemoveFace made), in order.
-  Strings ShownKeys() const {
-    const std::vector<QARRecord> windows = QARGetRecords(QARRecordKind::WindowShown);
-    Strings keys;
-    for (size_t i = windowsMark; i < windows.size(); ++i) keys.push_back(windows[i].key);
-    return keys;
-  }
+  Strings ShownKeys() const { return QARShownMessageKeysSince(windowsMark); }
   Strings ShownTexts() const {
     const std::vector<QARRecord> windows = QARGetRecords(QARRecordKind::WindowShown);
     Strings texts;

@@ -135,7 +135,7 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
   // From here on the journal and the windows a test reads.
   void Mark() {
     journalMark = QARMacroJournal::GetItemCount();
-    windowsMark = QARGetRecords(QARRecordKind::WindowShown).size();
+    windowsMark = QARShownMessageCount();
   }
 
   // ---- The user's acts on either panel ------------------------------------------------------------
@@ -359,11 +359,7 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
   // The whole journal written in the test, the numbers of automation names left out.
   std::string Journal() const { return QARJournalSince(static_cast<size_t>(journalMark)); }
   // The blocking windows shown in the test (after the mark): their keys, and whole.
-  Strings ShownKeys() const {
-    Strings keys;
-    for (const QARRecord& window : Windows()) keys.push_back(window.key);
-    return keys;
-  }
+  Strings ShownKeys() const { return QARShownMessageKeysSince(windowsMark); }
   std::vector<QARRecord> Windows() const {
     const std::vector<QARRecord>& all = QARGetRecords(QARRecordKind::WindowShown);
     return std::vector<QARRecord>(all.begin() + static_cast<long>(windowsMark), all.end());

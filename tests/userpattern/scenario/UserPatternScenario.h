@@ -121,7 +121,7 @@ class UserPatternScene : public QARScenarioSceneTest {
       EXPECT_TRUE(QARGetRecords(QARRecordKind::WindowShown).empty()) << "the scene's first edit showed a message";
     }
     QARMacroJournal::StartRecording();
-    shownAtScene = QARGetRecords(QARRecordKind::WindowShown).size();
+    shownAtScene = QARShownMessageCount();
   }
   QARSpecObject* Named(const char* name) const { return name && *name ? box.part->FindByName(name) : nullptr; }
 
@@ -406,12 +406,7 @@ class UserPatternScene : public QARScenarioSceneTest {
     return items;
   }
   // The keys of the blocking windows shown since the scene was made.
-  std::vector<std::string> ShownKeys() const {
-    std::vector<std::string> keys;
-    const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
-    for (size_t i = shownAtScene; i < shown.size(); ++i) keys.push_back(shown[i].key);
-    return keys;
-  }
+  std::vector<std::string> ShownKeys() const { return QARShownMessageKeysSince(shownAtScene); }
   static size_t Records(QARRecordKind kind, const char* name) {
     size_t count = 0;
     for (const QARRecord& record : QARGetRecords(kind))
