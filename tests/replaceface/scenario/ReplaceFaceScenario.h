@@ -144,32 +144,10 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
   void ClickSurfaceField() { user->Click(Name(kSurfaceField)); }
   void ClickFacesField() { user->Click(Name(kFacesField)); }
   // The listed face at position (from 1) taken out by the faces field's remove command.
-  void RemoveListed(int position) {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kFacesField.widget);
-      ASSERT_NE(list, nullptr);
-      QARRawCollint positions;
-      positions.Append(position);
-      ASSERT_TRUE(list->ClickRemoveButton(positions));
-      return;
-    }
-    QARZVNUISelectorMulti* field = ListedLineSelected(position);
-    ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(field->RemoveSelected());
-  }
+  void RemoveListed(int position) { ASSERT_TRUE(QARRemoveListed(kFacesField, Widget(), position)); }
   // The listed face at position (from 1) marked by the faces field's replace command: the next
   // face picked takes its place.
-  void ReplaceListed(int position) {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kFacesField.widget);
-      ASSERT_NE(list, nullptr);
-      ASSERT_TRUE(list->ClickReplaceButton(position));
-      return;
-    }
-    QARZVNUISelectorMulti* field = ListedLineSelected(position);
-    ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(field->ReplaceSelected());
-  }
+  void ReplaceListed(int position) { ASSERT_TRUE(QARReplaceListed(kFacesField, Widget(), position)); }
   // The classic faces field's list panel opened by its bag button and the line at position (from
   // 1) selected in it.
   static QARZVNUISelectorMulti* ListedLineSelected(int position) {
