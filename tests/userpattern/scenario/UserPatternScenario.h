@@ -200,40 +200,27 @@ class UserPatternScene : public QARScenarioSceneTest {
     field->SendNotification(field, new QARZVNUISelectorRemoveNotification());
   }
   void TypeCount(int count) { user->Type(CountEditorName(), std::to_string(count)); }
-  // The position entry at 1-based position taken out with the positions field's remove button.
+  // The position entry at 1-based position taken out with the positions field's remove button;
+  // the classic list panel is closed afterwards.
   void RemovePosition(int position) {
-    if (Widget()) {
-      auto* field = WidgetChild<QARKstVidMultiSelector>("PositionSelector");
-      ASSERT_NE(field, nullptr);
-      QARRawCollint entries;
-      entries.Append(position);
-      ASSERT_TRUE(field->ClickRemoveButton(entries));
-      return;
-    }
-    auto* field = ClassicControl<QARZVNUISelectorMulti>("FraRefPos");
-    ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(field->PushBag());
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->RemoveSelected());
-    if (field->IsListPanelOpen()) field->PushClose();
+    ASSERT_TRUE(QARRemoveListed(PositionsField(), position));
+    ClosePositionsList();
   }
   // The replace button on the position entry at 1-based position, then the pick of its
   // replacement; the classic list panel is closed afterwards.
   void ReplacePosition(int position, const char* replacement) {
-    if (Widget()) {
-      auto* field = WidgetChild<QARKstVidMultiSelector>("PositionSelector");
-      ASSERT_NE(field, nullptr);
-      ASSERT_TRUE(field->ClickReplaceButton(position));
-      user->Pick(replacement);
-      return;
-    }
-    auto* field = ClassicControl<QARZVNUISelectorMulti>("FraRefPos");
-    ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(field->PushBag());
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->ReplaceSelected());
+    ASSERT_TRUE(QARReplaceListed(PositionsField(), position));
     user->Pick(replacement);
-    if (field->IsListPanelOpen()) field->PushClose();
+    ClosePositionsList();
+  }
+  QARCommand* PositionsField() const {
+    if (Widget()) return WidgetChild<QARKstVidMultiSelector>("PositionSelector");
+    return ClassicControl<QARZVNUISelectorMulti>("FraRefPos");
+  }
+  void ClosePositionsList() const {
+    if (Widget()) return;
+    auto* field = ClassicControl<QARZVNUISelectorMulti>("FraRefPos");
+    if (field && field->IsListPanelOpen()) field->PushClose();
   }
 
   // ---- What the panels show -----------------------------------------------------------------------
