@@ -109,9 +109,14 @@ bool QARShownOKOffered() {
   return !command || command->GetOKSensitivity() == QARDlgEnable;
 }
 
-std::vector<std::string> QARShownMessageKeys() {
+std::vector<std::string> QARShownMessageKeys() { return QARShownMessageKeysSince(0); }
+
+size_t QARShownMessageCount() { return QARGetRecords(QARRecordKind::WindowShown).size(); }
+
+std::vector<std::string> QARShownMessageKeysSince(size_t mark) {
+  const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
   std::vector<std::string> keys;
-  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+  for (size_t i = mark; i < shown.size(); ++i) keys.push_back(shown[i].key);
   return keys;
 }
 

@@ -8,11 +8,13 @@
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/kstselectors.h"
 #include "qar/objectmodeler.h"
 #include "qar/selection.h"
 #include "qar/visualization.h"
 #include "qar/zvnctx.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
@@ -27,6 +29,21 @@ QARDialogAgent* Offered(QARPathElement* path) {
 void Select(QARPathElement* path) {
   QARFrmEditor::GetCurrentEditor()->GetCSO()->AddElement(path);
   path->Release();
+}
+
+// The multi-selection field of that name on the shown panel of the generation said.
+QARCommand* ShownMultiSelection(const QARPanelControl& field, bool widget) {
+  if (widget) return QARWidgetControl<QARKstVidMultiSelector>(field.widget);
+  return QARClassicControl<QARZVNUISelectorMulti>(field.classic);
+}
+
+// A classic multi-selection field with its list panel open and the line of position selected;
+// null when the field is none or refuses a step.
+QARZVNUISelectorMulti* ClassicLineSelected(QARCommand* field, int position) {
+  auto* multi = dynamic_cast<QARZVNUISelectorMulti*>(field);
+  if (!multi || !(multi->IsListPanelOpen() || multi->PushBag())) return nullptr;
+  QARDlgSelectorList* list = multi->GetZVNSelectorList();
+  return list && list->SelectLine(position - 1) ? multi : nullptr;
 }
 
 }  // namespace
@@ -60,6 +77,30 @@ bool QARChooseMenuItem(QARCommand* field, const char* item) {
   field->SendNotification(field, notification);
   chosen = nullptr;  // the menu closes
   return true;
+}
+
+bool QARRemoveListed(QARCommand* field, int position) {
+  if (auto* widget = dynamic_cast<QARKstVidMultiSelector*>(field)) {
+    QARRawCollint positions;
+    positions.Append(position);
+    return widget->ClickRemoveButton(positions);
+  }
+  QARZVNUISelectorMulti* classic = ClassicLineSelected(field, position);
+  return classic && classic->RemoveSelected();
+}
+
+bool QARReplaceListed(QARCommand* field, int position) {
+  if (auto* widget = dynamic_cast<QARKstVidMultiSelector*>(field)) return widget->ClickReplaceButton(position);
+  QARZVNUISelectorMulti* classic = ClassicLineSelected(field, position);
+  return classic && classic->ReplaceSelected();
+}
+
+bool QARRemoveListed(const QARPanelControl& field, bool widget, int position) {
+  return QARRemoveListed(ShownMultiSelection(field, widget), position);
+}
+
+bool QARReplaceListed(const QARPanelControl& field, bool widget, int position) {
+  return QARReplaceListed(ShownMultiSelection(field, widget), position);
 }
 
 QARDialogAgent* QARPickInTree(QARSpecObject* object) { return Offered(QARPickPathOfFeature(object)); }

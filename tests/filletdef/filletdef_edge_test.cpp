@@ -37,6 +37,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
@@ -515,14 +516,12 @@ TEST_F(EdgeFilletDefinitionTest, EditingBlendsOpensTheCornerSetbackCommandOnTheF
     ASSERT_TRUE(field);
     ASSERT_EQ(field->GetElementCount(), 3);
     field->GetEditor()->SetSelect(c.selected.data(), static_cast<int>(c.selected.size()), 0);
-    const size_t shownBefore = QARGetRecords(QARRecordKind::WindowShown).size();
+    const size_t shownBefore = QARShownMessageCount();
     command->SendNotification(command->Panel(), new QARPrtEditBlendNotification());
 
     QARCommand* innermost = QARCommandSelector::Get().GetRunningCommands().back();
     auto* setback = dynamic_cast<QARPrtModifySetBackCom*>(innermost);
-    Lines keys;
-    const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
-    for (size_t i = shownBefore; i < shown.size(); ++i) keys.push_back(shown[i].key);
+    const Lines keys = QARShownMessageKeysSince(shownBefore);
     if (c.opened) {
       ASSERT_TRUE(setback);
       EXPECT_EQ(QARSpecObject::From(setback->GiveMyFeature().get())->GetName().str(), c.opened);

@@ -37,6 +37,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
@@ -63,14 +64,6 @@ Lines EdgeLabels(QARSpecObject* fillet) {
     labels.push_back(name.substr(name.find(':') + 1));
   }
   return labels;
-}
-
-// The keys of the blocking windows shown since shownBefore of them had been.
-Lines WarningsSince(size_t shownBefore) {
-  Lines keys;
-  const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
-  for (size_t i = shownBefore; i < shown.size(); ++i) keys.push_back(shown[i].key);
-  return keys;
 }
 
 }  // namespace
@@ -145,10 +138,10 @@ TEST_F(EdgeFilletDefinitionTest, AFifthBlendWithoutTheBlendCornerInterfaceRemove
                          QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
     TestEdgeFilletDefinition* command = Edit(fillet);
     ASSERT_TRUE(command);
-    const size_t shownBefore = QARGetRecords(QARRecordKind::WindowShown).size();
+    const size_t shownBefore = QARShownMessageCount();
     QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Left");
 
-    EXPECT_EQ(WarningsSince(shownBefore), c.errors);
+    EXPECT_EQ(QARShownMessageKeysSince(shownBefore), c.errors);
     EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), c.blends);
     EXPECT_EQ(command->SetbackHandles().size(), static_cast<size_t>(3 * c.blends));
     EXPECT_EQ(Indicators().size(), static_cast<size_t>(c.blends));
@@ -246,11 +239,11 @@ TEST_F(EdgeFilletDefinitionTest, ASmoothEdgeAtThePickedVertexIsDroppedWithAWarni
   made->SetAttribute("CreationLevel", 8);
   TestEdgeFilletDefinition* command = Edit(made);
   ASSERT_TRUE(command);
-  const size_t shownBefore = QARGetRecords(QARRecordKind::WindowShown).size();
+  const size_t shownBefore = QARShownMessageCount();
   QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Seam", "Seamed.1");
 
   EXPECT_EQ(EdgeLabels(made), (Lines{"Bottom/Front", "Top/Front/Left", "Top/Front/Right"}));
-  EXPECT_EQ(WarningsSince(shownBefore), Lines{"NotASharpEdge"});
+  EXPECT_EQ(QARShownMessageKeysSince(shownBefore), Lines{"NotASharpEdge"});
   EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), 0) << "two edges meet there: no corner to blend";
   QARScriptedUser(box.part).Cancel();
 }
@@ -338,12 +331,12 @@ TEST_F(EdgeFilletDefinitionTest, WithBlendCornersAVertexBringsIntersectionEdgesT
     const std::string before = QARModelFingerprint(box.part);
     TestEdgeFilletDefinition* command = Edit(made);
     ASSERT_TRUE(command);
-    const size_t shownBefore = QARGetRecords(QARRecordKind::WindowShown).size();
+    const size_t shownBefore = QARShownMessageCount();
     QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Seam", "Seamed.1");
 
     EXPECT_EQ(EdgeLabels(made), c.labels);
     EXPECT_EQ(EdgeTypes(made).back(), c.addedType);
-    EXPECT_EQ(WarningsSince(shownBefore), Lines{"NotASharpEdge"}) << "the smooth seam is dropped";
+    EXPECT_EQ(QARShownMessageKeysSince(shownBefore), Lines{"NotASharpEdge"}) << "the smooth seam is dropped";
     QARScriptedUser(box.part).Cancel();
     QARProcessDelayedDestructions();
     EXPECT_EQ(QARModelFingerprint(box.part), before);
@@ -411,7 +404,7 @@ TEST_F(EdgeFilletDefinitionTest, IntersectionEdgesStandingForTheirEdgesGiveTheir
       QARIMfIntersectionEdge_var(intersection)->SetIntersectionKind(c.kinds[k]);
       objects.Append(QARISpecObject_var(intersection));
     }
-    const size_t shownBefore = QARGetRecords(QARRecordKind::WindowShown).size();
+    const size_t shownBefore = QARShownMessageCount();
     QARListValQARISpecObject_var initial, replaced;
     QARIREdge_var edge;
     command->CreateInitEdges(objects, &initial, &replaced, edge);
@@ -425,7 +418,7 @@ TEST_F(EdgeFilletDefinitionTest, IntersectionEdgesStandingForTheirEdgesGiveTheir
       EXPECT_EQ(QARSpecObject::From(replaced[i].get()), QARSpecObject::From(objects[i + 1].get()));
     }
     EXPECT_EQ(static_cast<bool>(edge), c.initial > 0);
-    EXPECT_EQ(WarningsSince(shownBefore), c.initial > 0 ? Lines{"MinimalPropagation"} : Lines{});
+    EXPECT_EQ(QARShownMessageKeysSince(shownBefore), c.initial > 0 ? Lines{"MinimalPropagation"} : Lines{});
     QARScriptedUser(box.part).Cancel();
   }
 }

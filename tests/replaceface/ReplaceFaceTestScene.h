@@ -19,6 +19,7 @@
 #include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARShownPanels.h"
+#include "testkit/QARUserGestures.h"
 
 class ReplaceFaceTestScene : public QARPanelGenerationsTest<QARPrtModifyAlignCom> {
  protected:
@@ -64,32 +65,13 @@ class ReplaceFaceTestScene : public QARPanelGenerationsTest<QARPrtModifyAlignCom
   void ClickSurfaceField() { user->Click(Widget() ? "ReplacingSurfaceSelector" : "TargetSurface"); }
   void PickFace(const char* label) { user->PickCell("face", label, "Pad.1"); }
   // The listed face at position (from 1) taken out with the remove button of the faces field.
-  void RemoveListedFace(int position) {
-    if (Widget()) {
-      QARRawCollint positions;
-      positions.Append(position);
-      ASSERT_TRUE(command->GetWidget()->GetFacesToRemoveSelector()->ClickRemoveButton(positions));
-      return;
-    }
-    QARZVNUISelectorMulti* field = command->GetPanel()->GetFacesField();
-    if (!field->IsListPanelOpen()) {
-      ASSERT_TRUE(field->PushBag());
-    }
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->RemoveSelected());
-  }
+  void RemoveListedFace(int position) { ASSERT_TRUE(QARRemoveListed(FacesField(), position)); }
   // The listed face at position (from 1) chosen to be replaced by the next face picked.
-  void ChooseListedFaceToReplace(int position) {
-    if (Widget()) {
-      ASSERT_TRUE(command->GetWidget()->GetFacesToRemoveSelector()->ClickReplaceButton(position));
-      return;
-    }
-    QARZVNUISelectorMulti* field = command->GetPanel()->GetFacesField();
-    if (!field->IsListPanelOpen()) {
-      ASSERT_TRUE(field->PushBag());
-    }
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->ReplaceSelected());
+  void ChooseListedFaceToReplace(int position) { ASSERT_TRUE(QARReplaceListed(FacesField(), position)); }
+  // The faces field of the panel shown.
+  QARCommand* FacesField() const {
+    if (Widget()) return command->GetWidget()->GetFacesToRemoveSelector();
+    return command->GetPanel()->GetFacesField();
   }
   // Whether the OK button of the panel shown may be pressed.
   bool OKEnabled() const {

@@ -21,6 +21,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
 
 class SewingTestScene : public QARPanelGenerationsTest<QARPrtModifySewingCom> {
  protected:
@@ -61,21 +62,12 @@ class SewingTestScene : public QARPanelGenerationsTest<QARPrtModifySewingCom> {
 
  private:
   void ListButton(int position, bool remove) {
-    if (command->GetWidget()) {
-      auto* list = Child<QARKstVidMultiSelector>("SewSurfaceFaceToRemoveSelector");
-      ASSERT_NE(list, nullptr);
-      QARRawCollint positions;
-      positions.Append(position);
-      ASSERT_TRUE(remove ? list->ClickRemoveButton(positions) : list->ClickReplaceButton(position));
-      return;
-    }
-    QARZVNUISelectorMulti* field = command->GetPanel()->GetFacesField();
-    ASSERT_NE(field, nullptr);
-    if (!field->IsListPanelOpen()) {
-      ASSERT_TRUE(field->PushBag());
-    }
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(remove ? field->RemoveSelected() : field->ReplaceSelected());
+    QARCommand* field = nullptr;
+    if (command->GetWidget())
+      field = Child<QARKstVidMultiSelector>("SewSurfaceFaceToRemoveSelector");
+    else
+      field = command->GetPanel()->GetFacesField();
+    ASSERT_TRUE(remove ? QARRemoveListed(field, position) : QARReplaceListed(field, position));
   }
   void AddSurfaces() {
     topSurface = QARAddSurface(box.part, "Surface.Top", QARMathPlane({10, 10, 20}, {1, 0, 0}, {0, 1, 0}), 40, 20);

@@ -19,6 +19,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
 #include "trim/QARPrtCreateRemLumpCom.h"
 #include "trim/QARPrtCreateTrimCom.h"
 #include "trim/QARPrtCreateTrimPanel.h"
@@ -98,35 +99,12 @@ class TrimTestScene : public QARPanelGenerationsTest<QARPrtModifyTrimCom> {
   void ClickKeepField() { user->Click(Widget() ? "TrimFaceToKeepSelector" : "SelectFaceKeep"); }
   void PickFace(const char* label, const char* owner) { user->PickCell("face", label, owner); }
   // The listed face at position (from 1) of a side taken out with that field's remove button.
-  void RemoveListed(bool remove, int position) {
-    if (Widget()) {
-      QARKstVidMultiSelector* field =
-          remove ? command->GetWidget()->GetRemoveSelector() : command->GetWidget()->GetKeepSelector();
-      QARRawCollint positions;
-      positions.Append(position);
-      ASSERT_TRUE(field->ClickRemoveButton(positions));
-      return;
-    }
-    QARZVNUISelectorMulti* field = remove ? command->GetPanel()->GetRemoveField() : command->GetPanel()->GetKeepField();
-    if (!field->IsListPanelOpen()) {
-      ASSERT_TRUE(field->PushBag());
-    }
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->RemoveSelected());
-  }
-  void ChooseListedToReplace(bool remove, int position) {
-    if (Widget()) {
-      QARKstVidMultiSelector* field =
-          remove ? command->GetWidget()->GetRemoveSelector() : command->GetWidget()->GetKeepSelector();
-      ASSERT_TRUE(field->ClickReplaceButton(position));
-      return;
-    }
-    QARZVNUISelectorMulti* field = remove ? command->GetPanel()->GetRemoveField() : command->GetPanel()->GetKeepField();
-    if (!field->IsListPanelOpen()) {
-      ASSERT_TRUE(field->PushBag());
-    }
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->ReplaceSelected());
+  void RemoveListed(bool remove, int position) { ASSERT_TRUE(QARRemoveListed(SideField(remove), position)); }
+  void ChooseListedToReplace(bool remove, int position) { ASSERT_TRUE(QARReplaceListed(SideField(remove), position)); }
+  // The field of the faces to remove, or of those to keep, on the panel shown.
+  QARCommand* SideField(bool remove) const {
+    if (Widget()) return remove ? command->GetWidget()->GetRemoveSelector() : command->GetWidget()->GetKeepSelector();
+    return remove ? command->GetPanel()->GetRemoveField() : command->GetPanel()->GetKeepField();
   }
 
   QARTestSecondBody second{};

@@ -10,6 +10,7 @@
 
 #include "qar/features/spec.h"
 #include "qar/settings.h"
+#include "testkit/QARPanelControl.h"
 
 class QARCommand;
 class QARDialogAgent;
@@ -37,6 +38,18 @@ QARIMmiPartInfrastructurePreferencesAtt_var QARUserSelectionFilter();
 // remove item of a classic selection field ("QARZVNRemoveMenu") is the field's own
 // (QARZVNUISelector::ChooseRemoveItem): false when its menu does not offer it.
 bool QARChooseMenuItem(QARCommand* field, const char* item);
+
+// The element listed at position (from 1) in a multi-selection field, taken out of the list or
+// chosen to be replaced by the next pick: a widget field's remove or replace button on that row;
+// on a classic field, its list panel opened with the bag button when it is closed, the line
+// selected and the list's remove or replace button (the list panel is left open). False when the
+// field is neither or the field refuses a step.
+bool QARRemoveListed(QARCommand* field, int position);
+bool QARReplaceListed(QARCommand* field, int position);
+// The same in the shown panel's field of that name in the generation said (the widget's when
+// widget).
+bool QARRemoveListed(const QARPanelControl& field, bool widget, int position);
+bool QARReplaceListed(const QARPanelControl& field, bool widget, int position);
 
 // The edges the current editor's interactive set draws in a colour, each once however many of its
 // models hold it.

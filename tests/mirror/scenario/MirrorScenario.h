@@ -41,6 +41,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelControl.h"
 #include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
@@ -54,6 +55,8 @@
 // The dictionary names of the two ways to make a mirror.
 inline constexpr const char* kMirrorOfList = "QARPrtModifyNewMirrorCommand";
 inline constexpr const char* kMirrorOfSolid = "QARPrtCreateMirrorCom";
+// The field of the objects to mirror.
+inline constexpr QARPanelControl kObjectsField{"FeatureFrame", "MirrorObjectSelector"};
 
 // ---- The mirror feature, through the host's mirror interfaces ---------------------------------
 // The mirroring element, null for none.
@@ -160,7 +163,7 @@ class MirrorScene : public QARScenarioSceneTest {
 
   // ---- The user's acts on either panel of the command of a list ------------------------------
   std::string ElementFieldName() const { return Widget() ? "MirroringEltSelector" : "MirrorElement"; }
-  std::string ObjectsFieldName() const { return Widget() ? "MirrorObjectSelector" : "FeatureFrame"; }
+  std::string ObjectsFieldName() const { return kObjectsField.Named(Widget()); }
   std::string KeepSpecName() const { return Widget() ? "CheckSpec" : "CheckDesignIntent"; }
   void ClickObjectsField() { user->Click(ObjectsFieldName()); }
   void ClickElementField() { user->Click(ElementFieldName()); }
@@ -170,39 +173,14 @@ class MirrorScene : public QARScenarioSceneTest {
   void ChooseClearObjects() { ChooseObjectsMenuItem("QAREKstVelmorClearAllCtxItem", "ItmClearObject"); }
   // The object listed at position (from 1) taken out with the field's remove button, or chosen to
   // be replaced by the next pick.
+  // The classic field's list panel is closed again.
   void RemoveListed(int position) {
-    if (Widget()) {
-      auto* field = WidgetChild<QARKstVidMultiSelector>("MirrorObjectSelector");
-      ASSERT_NE(field, nullptr);
-      QARRawCollint positions;
-      positions.Append(position);
-      ASSERT_TRUE(field->ClickRemoveButton(positions));
-      return;
-    }
-    auto* field = ClassicControl<QARZVNUISelectorMulti>("FeatureFrame");
-    ASSERT_NE(field, nullptr);
-    if (!field->IsListPanelOpen()) {
-      ASSERT_TRUE(field->PushBag());
-    }
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->RemoveSelected());
-    field->PushClose();
+    ASSERT_TRUE(QARRemoveListed(kObjectsField, Widget(), position));
+    if (!Widget()) ClassicControl<QARZVNUISelectorMulti>(kObjectsField.classic)->PushClose();
   }
   void ReplaceListed(int position) {
-    if (Widget()) {
-      auto* field = WidgetChild<QARKstVidMultiSelector>("MirrorObjectSelector");
-      ASSERT_NE(field, nullptr);
-      ASSERT_TRUE(field->ClickReplaceButton(position));
-      return;
-    }
-    auto* field = ClassicControl<QARZVNUISelectorMulti>("FeatureFrame");
-    ASSERT_NE(field, nullptr);
-    if (!field->IsListPanelOpen()) {
-      ASSERT_TRUE(field->PushBag());
-    }
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->ReplaceSelected());
-    field->PushClose();
+    ASSERT_TRUE(QARReplaceListed(kObjectsField, Widget(), position));
+    if (!Widget()) ClassicControl<QARZVNUISelectorMulti>(kObjectsField.classic)->PushClose();
   }
 
   // ---- What the panels show ---------------------------------------------------------------------

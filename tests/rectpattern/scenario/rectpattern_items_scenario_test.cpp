@@ -55,19 +55,12 @@ class RectPatternItemsScenarioTest : public RectPatternScenarioTest {
   // The only object listed taken out with the field's remove button.
   void RemoveFirstListed() {
     if (Widget()) {
-      auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
-      ASSERT_NE(field, nullptr);
-      QARRawCollint first;
-      first.Append(1);
-      ASSERT_TRUE(field->ClickRemoveButton(first));
-    } else {
-      auto* field = ClassicControl<QARZVNUISelectorMulti>("FraItem");
-      ASSERT_NE(field, nullptr);
-      ASSERT_TRUE(field->PushBag());
-      ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(0));
-      ASSERT_TRUE(field->RemoveSelected());
-      field->PushClose();
+      ASSERT_TRUE(QARRemoveListed(WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector"), 1));
+      return;
     }
+    auto* field = ClassicControl<QARZVNUISelectorMulti>("FraItem");
+    ASSERT_TRUE(QARRemoveListed(field, 1));
+    field->PushClose();
   }
 };
 

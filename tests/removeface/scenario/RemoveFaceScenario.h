@@ -126,7 +126,7 @@ class RemoveFaceScene : public QARScenarioSceneTest {
     ASSERT_FALSE(Running());
     ASSERT_NE(Feature(), nullptr);
     journalMark = QARMacroJournal::GetItemCount();
-    windowsMark = QARGetRecords(QARRecordKind::WindowShown).size();
+    windowsMark = QARShownMessageCount();
   }
 
   // ---- The user's acts on either panel ------------------------------------------------------------
@@ -160,36 +160,13 @@ class RemoveFaceScene : public QARScenarioSceneTest {
   // The listed face at position (from 1) of the faces-to-remove field taken out by the field's
   // remove button.
   void RemoveListed(const RemoveFaceControl& control, int position) {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(control.widget);
-      ASSERT_NE(list, nullptr);
-      QARRawCollint positions;
-      positions.Append(position);
-      ASSERT_TRUE(list->ClickRemoveButton(positions));
-      return;
-    }
-    ASSERT_TRUE(ListedLineSelected(control, position)->RemoveSelected());
+    ASSERT_TRUE(QARRemoveListed(control, Widget(), position));
   }
 
   // The listed face at position (from 1) of a field marked for replacement by the field's replace
   // button: the next face picked takes its place.
   void ReplaceListed(const RemoveFaceControl& control, int position) {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(control.widget);
-      ASSERT_NE(list, nullptr);
-      ASSERT_TRUE(list->ClickReplaceButton(position));
-      return;
-    }
-    ASSERT_TRUE(ListedLineSelected(control, position)->ReplaceSelected());
-  }
-  // The classic field's list panel opened by its bag button and the line of position (from 1)
-  // selected in it; the field.
-  static QARZVNUISelectorMulti* ListedLineSelected(const RemoveFaceControl& control, int position) {
-    auto* field = QARClassicControl<QARZVNUISelectorMulti>(control.classic);
-    if (!field) throw ScriptFailure(std::string("no field ") + control.classic);
-    if (!field->IsListPanelOpen() && !field->PushBag()) throw ScriptFailure("the bag button is insensitive");
-    if (!field->GetZVNSelectorList()->SelectLine(position - 1)) throw ScriptFailure("no such line");
-    return field;
+    ASSERT_TRUE(QARReplaceListed(control, Widget(), position));
   }
 
   // ---- What the model shows -----------------------------------------------------------------------
@@ -281,12 +258,7 @@ class RemoveFaceScene : public QARScenarioSceneTest {
   static bool OKOffered() { return QARShownOKOffered(); }
   // The catalog keys, and the texts, of the blocking windows shown in the test (after the feature
   // MakeRemoveFace made), in order.
-  Strings ShownKeys() const {
-    const std::vector<QARRecord> windows = QARGetRecords(QARRecordKind::WindowShown);
-    Strings keys;
-    for (size_t i = windowsMark; i < windows.size(); ++i) keys.push_back(windows[i].key);
-    return keys;
-  }
+  Strings ShownKeys() const { return QARShownMessageKeysSince(windowsMark); }
   Strings ShownTexts() const {
     const std::vector<QARRecord> windows = QARGetRecords(QARRecordKind::WindowShown);
     Strings texts;

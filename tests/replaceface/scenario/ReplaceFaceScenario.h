@@ -135,7 +135,7 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
   // From here on the journal and the windows a test reads.
   void Mark() {
     journalMark = QARMacroJournal::GetItemCount();
-    windowsMark = QARGetRecords(QARRecordKind::WindowShown).size();
+    windowsMark = QARShownMessageCount();
   }
 
   // ---- The user's acts on either panel ------------------------------------------------------------
@@ -144,32 +144,10 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
   void ClickSurfaceField() { user->Click(Name(kSurfaceField)); }
   void ClickFacesField() { user->Click(Name(kFacesField)); }
   // The listed face at position (from 1) taken out by the faces field's remove command.
-  void RemoveListed(int position) {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kFacesField.widget);
-      ASSERT_NE(list, nullptr);
-      QARRawCollint positions;
-      positions.Append(position);
-      ASSERT_TRUE(list->ClickRemoveButton(positions));
-      return;
-    }
-    QARZVNUISelectorMulti* field = ListedLineSelected(position);
-    ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(field->RemoveSelected());
-  }
+  void RemoveListed(int position) { ASSERT_TRUE(QARRemoveListed(kFacesField, Widget(), position)); }
   // The listed face at position (from 1) marked by the faces field's replace command: the next
   // face picked takes its place.
-  void ReplaceListed(int position) {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kFacesField.widget);
-      ASSERT_NE(list, nullptr);
-      ASSERT_TRUE(list->ClickReplaceButton(position));
-      return;
-    }
-    QARZVNUISelectorMulti* field = ListedLineSelected(position);
-    ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(field->ReplaceSelected());
-  }
+  void ReplaceListed(int position) { ASSERT_TRUE(QARReplaceListed(kFacesField, Widget(), position)); }
   // The classic faces field's list panel opened by its bag button and the line at position (from
   // 1) selected in it.
   static QARZVNUISelectorMulti* ListedLineSelected(int position) {
@@ -359,11 +337,7 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
   // The whole journal written in the test, the numbers of automation names left out.
   std::string Journal() const { return QARJournalSince(static_cast<size_t>(journalMark)); }
   // The blocking windows shown in the test (after the mark): their keys, and whole.
-  Strings ShownKeys() const {
-    Strings keys;
-    for (const QARRecord& window : Windows()) keys.push_back(window.key);
-    return keys;
-  }
+  Strings ShownKeys() const { return QARShownMessageKeysSince(windowsMark); }
   std::vector<QARRecord> Windows() const {
     const std::vector<QARRecord>& all = QARGetRecords(QARRecordKind::WindowShown);
     return std::vector<QARRecord>(all.begin() + static_cast<long>(windowsMark), all.end());

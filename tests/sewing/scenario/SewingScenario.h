@@ -225,35 +225,10 @@ class SewingScene : public QARScenarioSceneTest {
   }
   void PickFace(const char* label, const char* owner = "Pad.1") { user->PickCell("face", label, owner); }
   // The listed face at position (from 1) taken out by the faces field's remove button.
-  void RemoveListed(int position) {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kFacesField.widget);
-      ASSERT_NE(list, nullptr);
-      QARRawCollint positions;
-      positions.Append(position);
-      ASSERT_TRUE(list->ClickRemoveButton(positions));
-      return;
-    }
-    ASSERT_TRUE(ListedLineSelected(position)->RemoveSelected());
-  }
+  void RemoveListed(int position) { ASSERT_TRUE(QARRemoveListed(kFacesField, Widget(), position)); }
   // The listed face at position (from 1) marked for replacement: the next face picked takes its
   // place.
-  void ReplaceListed(int position) {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kFacesField.widget);
-      ASSERT_NE(list, nullptr);
-      ASSERT_TRUE(list->ClickReplaceButton(position));
-      return;
-    }
-    ASSERT_TRUE(ListedLineSelected(position)->ReplaceSelected());
-  }
-  static QARZVNUISelectorMulti* ListedLineSelected(int position) {
-    auto* field = QARClassicControl<QARZVNUISelectorMulti>(kFacesField.classic);
-    if (!field) throw ScriptFailure("no faces field");
-    if (!field->IsListPanelOpen() && !field->PushBag()) throw ScriptFailure("the bag button is insensitive");
-    if (!field->GetZVNSelectorList()->SelectLine(position - 1)) throw ScriptFailure("no such line");
-    return field;
-  }
+  void ReplaceListed(int position) { ASSERT_TRUE(QARReplaceListed(kFacesField, Widget(), position)); }
   // The faces field's clear item (classic "ItmClearRemove", widget clear-all item) chosen.
   void ChooseClearFaces() { ChooseFacesMenuItem("QAREKstVelmorClearAllCtxItem", "ItmClearRemove"); }
   // The faces field's tangency propagation item chosen.

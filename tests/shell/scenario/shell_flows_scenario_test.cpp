@@ -219,19 +219,7 @@ TEST_P(ShellFlowsScenarioTest, RefusedPicksChangeNoListAndWriteNothing) {
   EXPECT_EQ(Calls(mark), Strings{});
   EXPECT_EQ(State(), "SecondState");
 
-  if (Widget()) {
-    auto* list = QARWidgetControl<QARKstVidMultiSelector>(kFacesToRemove.widget);
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(list->ClickReplaceButton(1));
-  } else {
-    auto* field = QARClassicControl<QARZVNUISelectorMulti>(kFacesToRemove.classic);
-    ASSERT_NE(field, nullptr);
-    if (!field->IsListPanelOpen()) {
-      ASSERT_TRUE(field->PushBag());
-    }
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(0));
-    ASSERT_TRUE(field->ReplaceSelected());
-  }
+  ASSERT_TRUE(QARReplaceListed(kFacesToRemove, Widget(), 1));
   PickFace("Top");
   EXPECT_EQ(QARShownMessageKeys(), (Strings{"PrtFilletInp6", "PrtInt3"}));
   EXPECT_EQ(FacesToRemove(), Strings{"Top"});

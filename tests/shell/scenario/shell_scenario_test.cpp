@@ -185,38 +185,8 @@ class ShellScenarioTest : public QARBoxPartUserTest, public ::testing::WithParam
 
   // The user asks that the listed face at position (from 1) be replaced, or removed, from the
   // faces-to-remove field's list.
-  void ReplaceFaceToRemove(int position) {
-    if (Widget()) {
-      auto* list = WidgetChild<QARKstVidMultiSelector>(kFacesToRemove.widget);
-      ASSERT_NE(list, nullptr);
-      ASSERT_TRUE(list->ClickReplaceButton(position));
-      return;
-    }
-    auto* field = ClassicControl<QARZVNUISelectorMulti>(kFacesToRemove.classic);
-    ASSERT_NE(field, nullptr);
-    if (!field->IsListPanelOpen()) {
-      ASSERT_TRUE(field->PushBag());
-    }
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->ReplaceSelected());
-  }
-  void RemoveFaceToRemove(int position) {
-    if (Widget()) {
-      auto* list = WidgetChild<QARKstVidMultiSelector>(kFacesToRemove.widget);
-      ASSERT_NE(list, nullptr);
-      QARRawCollint positions;
-      positions.Append(position);
-      ASSERT_TRUE(list->ClickRemoveButton(positions));
-      return;
-    }
-    auto* field = ClassicControl<QARZVNUISelectorMulti>(kFacesToRemove.classic);
-    ASSERT_NE(field, nullptr);
-    if (!field->IsListPanelOpen()) {
-      ASSERT_TRUE(field->PushBag());
-    }
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->RemoveSelected());
-  }
+  void ReplaceFaceToRemove(int position) { ASSERT_TRUE(QARReplaceListed(kFacesToRemove, Widget(), position)); }
+  void RemoveFaceToRemove(int position) { ASSERT_TRUE(QARRemoveListed(kFacesToRemove, Widget(), position)); }
 };
 
 // ---------------------------------------------------------------------------------------------

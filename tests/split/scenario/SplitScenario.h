@@ -138,39 +138,9 @@ class SplitScene : public QARScenarioSceneTest {
   // A volume picked in the view: a face of the volume that the pick meets.
   void PickVolume(const char* faceLabel, const char* owner = "Pad.1") { user->PickCell("face", faceLabel, owner); }
   // The user asks that the listed volume at position (from 1) leave the list.
-  void RemoveVolume(int position) {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kVolumesField.widget);
-      ASSERT_NE(list, nullptr);
-      QARRawCollint positions;
-      positions.Append(position);
-      ASSERT_TRUE(list->ClickRemoveButton(positions));
-      return;
-    }
-    auto* field = QARClassicControl<QARZVNUISelectorMulti>(kVolumesField.classic);
-    ASSERT_NE(field, nullptr);
-    if (!field->IsListPanelOpen()) {
-      ASSERT_TRUE(field->PushBag());
-    }
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->RemoveSelected());
-  }
+  void RemoveVolume(int position) { ASSERT_TRUE(QARRemoveListed(kVolumesField, Widget(), position)); }
   // The user asks that the listed volume at position (from 1) be replaced by the next one picked.
-  void ReplaceVolume(int position) {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kVolumesField.widget);
-      ASSERT_NE(list, nullptr);
-      ASSERT_TRUE(list->ClickReplaceButton(position));
-      return;
-    }
-    auto* field = QARClassicControl<QARZVNUISelectorMulti>(kVolumesField.classic);
-    ASSERT_NE(field, nullptr);
-    if (!field->IsListPanelOpen()) {
-      ASSERT_TRUE(field->PushBag());
-    }
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->ReplaceSelected());
-  }
+  void ReplaceVolume(int position) { ASSERT_TRUE(QARReplaceListed(kVolumesField, Widget(), position)); }
   // A click on the first side arrow.
   void ClickArrow() {
     QARAuiMultiInvertor* arrows = Arrows();

@@ -371,37 +371,8 @@ class TrimScene : public QARSessionTest {
   }
   // The listed face at position (from 1) taken out by the list's remove button, or marked for
   // replacement by its replace button.
-  void RemoveListed(const TrimField& field, int position) {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(field.widget);
-      ASSERT_NE(list, nullptr);
-      QARRawCollint positions;
-      positions.Append(position);
-      ASSERT_TRUE(list->ClickRemoveButton(positions));
-      return;
-    }
-    QARZVNUISelectorMulti* list = ClassicLineSelected(field, position);
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(list->RemoveSelected());
-  }
-  void ReplaceListed(const TrimField& field, int position) {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(field.widget);
-      ASSERT_NE(list, nullptr);
-      ASSERT_TRUE(list->ClickReplaceButton(position));
-      return;
-    }
-    QARZVNUISelectorMulti* list = ClassicLineSelected(field, position);
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(list->ReplaceSelected());
-  }
-  static QARZVNUISelectorMulti* ClassicLineSelected(const TrimField& field, int position) {
-    auto* list = QARClassicControl<QARZVNUISelectorMulti>(field.classic);
-    if (!list) return nullptr;
-    if (!list->IsListPanelOpen() && !list->PushBag()) return nullptr;
-    if (!list->GetZVNSelectorList() || !list->GetZVNSelectorList()->SelectLine(position - 1)) return nullptr;
-    return list;
-  }
+  void RemoveListed(const TrimField& field, int position) { ASSERT_TRUE(QARRemoveListed(field, Widget(), position)); }
+  void ReplaceListed(const TrimField& field, int position) { ASSERT_TRUE(QARReplaceListed(field, Widget(), position)); }
 
   // ---- What the panels show ----------------------------------------------------------------------
   // The elements a field shows, in order, whether it is a list or a single field.

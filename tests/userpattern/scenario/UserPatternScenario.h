@@ -121,7 +121,7 @@ class UserPatternScene : public QARScenarioSceneTest {
       EXPECT_TRUE(QARGetRecords(QARRecordKind::WindowShown).empty()) << "the scene's first edit showed a message";
     }
     QARMacroJournal::StartRecording();
-    shownAtScene = QARGetRecords(QARRecordKind::WindowShown).size();
+    shownAtScene = QARShownMessageCount();
   }
   QARSpecObject* Named(const char* name) const { return name && *name ? box.part->FindByName(name) : nullptr; }
 
@@ -200,40 +200,27 @@ class UserPatternScene : public QARScenarioSceneTest {
     field->SendNotification(field, new QARZVNUISelectorRemoveNotification());
   }
   void TypeCount(int count) { user->Type(CountEditorName(), std::to_string(count)); }
-  // The position entry at 1-based position taken out with the positions field's remove button.
+  // The position entry at 1-based position taken out with the positions field's remove button;
+  // the classic list panel is closed afterwards.
   void RemovePosition(int position) {
-    if (Widget()) {
-      auto* field = WidgetChild<QARKstVidMultiSelector>("PositionSelector");
-      ASSERT_NE(field, nullptr);
-      QARRawCollint entries;
-      entries.Append(position);
-      ASSERT_TRUE(field->ClickRemoveButton(entries));
-      return;
-    }
-    auto* field = ClassicControl<QARZVNUISelectorMulti>("FraRefPos");
-    ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(field->PushBag());
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->RemoveSelected());
-    if (field->IsListPanelOpen()) field->PushClose();
+    ASSERT_TRUE(QARRemoveListed(PositionsField(), position));
+    ClosePositionsList();
   }
   // The replace button on the position entry at 1-based position, then the pick of its
   // replacement; the classic list panel is closed afterwards.
   void ReplacePosition(int position, const char* replacement) {
-    if (Widget()) {
-      auto* field = WidgetChild<QARKstVidMultiSelector>("PositionSelector");
-      ASSERT_NE(field, nullptr);
-      ASSERT_TRUE(field->ClickReplaceButton(position));
-      user->Pick(replacement);
-      return;
-    }
-    auto* field = ClassicControl<QARZVNUISelectorMulti>("FraRefPos");
-    ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(field->PushBag());
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->ReplaceSelected());
+    ASSERT_TRUE(QARReplaceListed(PositionsField(), position));
     user->Pick(replacement);
-    if (field->IsListPanelOpen()) field->PushClose();
+    ClosePositionsList();
+  }
+  QARCommand* PositionsField() const {
+    if (Widget()) return WidgetChild<QARKstVidMultiSelector>("PositionSelector");
+    return ClassicControl<QARZVNUISelectorMulti>("FraRefPos");
+  }
+  void ClosePositionsList() const {
+    if (Widget()) return;
+    auto* field = ClassicControl<QARZVNUISelectorMulti>("FraRefPos");
+    if (field && field->IsListPanelOpen()) field->PushClose();
   }
 
   // ---- What the panels show -----------------------------------------------------------------------
@@ -406,12 +393,7 @@ class UserPatternScene : public QARScenarioSceneTest {
     return items;
   }
   // The keys of the blocking windows shown since the scene was made.
-  std::vector<std::string> ShownKeys() const {
-    std::vector<std::string> keys;
-    const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
-    for (size_t i = shownAtScene; i < shown.size(); ++i) keys.push_back(shown[i].key);
-    return keys;
-  }
+  std::vector<std::string> ShownKeys() const { return QARShownMessageKeysSince(shownAtScene); }
   static size_t Records(QARRecordKind kind, const char* name) {
     size_t count = 0;
     for (const QARRecord& record : QARGetRecords(kind))
