@@ -61,8 +61,6 @@ int Find(const QARListValQARISpecObject_var& list, const QARISpecObject_var& ele
   return 0;
 }
 
-// The widget dialog's OK button and the parameter access settings of the radius.
-
 }  // namespace
 
 // ---- Journal -------------------------------------------------------------------------------------

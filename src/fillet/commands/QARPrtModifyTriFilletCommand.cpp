@@ -30,12 +30,6 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyTriFilletCommand, QARPrtModifyBaseFilletCommand, TypeOfClass_Implementation,
                         "QARNull")
 
-namespace {
-
-// The agents that pick faces and limiting elements on the part.
-
-}  // namespace
-
 QARPrtModifyTriFilletCommand::QARPrtModifyTriFilletCommand(const QARPrtFilletDefinitionRequest* request)
     : QARPrtModifyTriFilletCommand(request ? request->createFlag : 0, QARPrtFilletRequestContext(request).Get()) {}
 

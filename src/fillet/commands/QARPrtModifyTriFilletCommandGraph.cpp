@@ -44,8 +44,6 @@ bool IsUnresolved(const QARISpecObject_var& face) {
 
 bool IsResolved(const QARISpecObject_var& face) { return face && !IsUnresolved(face); }
 
-// The widget dialog's OK button.
-
 }  // namespace
 
 void QARPrtModifyTriFilletCommand::BuildGraph() {

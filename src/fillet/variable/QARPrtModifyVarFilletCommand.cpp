@@ -27,12 +27,6 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyVarFilletCommand, QARPrtModifyEdgeFilletCommand, TypeOfClass_Implementation,
                         "QARNull")
 
-namespace {
-
-// The agents that pick edges and faces on the part, the selection outside the part allowed.
-
-}  // namespace
-
 QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(const QARPrtFilletDefinitionRequest* request)
     : QARPrtModifyVarFilletCommand(request ? request->createFlag : 0, QARPrtFilletRequestContext(request).Get()) {}
 
