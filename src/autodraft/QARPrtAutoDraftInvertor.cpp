@@ -1,10 +1,12 @@
 // The automatic draft's pulling-direction arrow: a click is sent to the owning command.
 #include "autodraft/QARPrtAutoDraftInvertor.h"
 
+#include "framework/agents/InvertorStyle.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/settings.h"
 
-QARPrtAutoDraftInvertor::QARPrtAutoDraftInvertor(QARCommand* father) : QARAuiInvertor(father, "Invertor", 8) {
+QARPrtAutoDraftInvertor::QARPrtAutoDraftInvertor(QARCommand* father)
+    : QARAuiInvertor(father, "Invertor", kInvertorStyle) {
   Set2DVisuMode(-1, 0);
   Set3DVisuMode(1, 0);
   if (new_manip_3d == 0) Disable3D();

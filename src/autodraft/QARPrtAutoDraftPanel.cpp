@@ -12,6 +12,7 @@
 #include "fillet/panels/PanelFieldLabels.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/HeldReference.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "interfaces/QARIAutoDraftAuto.h"
 #include "notifications/QARPrtNotifications.h"
@@ -31,7 +32,6 @@ constexpr QARDlgStyle kFrameStyle = 0x80001;
 constexpr QARDlgStyle kComboStyle = 0x40000;
 constexpr QARDlgStyle kSelectorStyle = 0xc0000;
 constexpr QARDlgStyle kSeparatorStyle = 0x40000;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
 constexpr int kFullWidth = 30;
 constexpr int kModeLabelCell = 120;
 constexpr int kLabelCell = 122;
@@ -130,7 +130,7 @@ void QARPrtAutoDraftPanel::Build() {
 void QARPrtAutoDraftPanel::BuildAngleEditor() {
   KeepDraftAngleRange(feature_, angle_, angleRange_);
   if (angle_) {
-    angleEditor_ = new QARQvoParamFrame(frame_, "AutoDraftMainAngle", angle_, kEditorStyle, "");
+    angleEditor_ = new QARQvoParamFrame(frame_, "AutoDraftMainAngle", angle_, kValueEditorStyle, "");
   }
   angleLabel_ = new QARDlgLabel(frame_, "MainBasicAngleLabel");
 }

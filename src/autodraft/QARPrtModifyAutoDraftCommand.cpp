@@ -25,13 +25,6 @@
 QAR_IMPLEMENT_CLASS(QARPrtModifyAutoDraftCommand, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
 
-namespace {
-
-constexpr QARAgentBehavior kPickBehavior = 0x800804;
-constexpr QARAgentBehavior kFieldBehavior = 0x20;
-
-}  // namespace
-
 QARPrtModifyAutoDraftCommand::QARPrtModifyAutoDraftCommand(QARIPrtAutoDraft* draft)
     : QARPrtModifyCmd("ModifyAutoDraft", 0, QARCommandModeUndefined, nullptr, nullptr, "AutoDraftHeader"),
       feature_(draft),
@@ -123,7 +116,7 @@ void QARPrtModifyAutoDraftCommand::MakeAgents() {
   if (prt_cfo_autodraft_noplane)
     partElemPick_->SetFilter(Filter(static_cast<QARFilterMethod>(&QARPrtModifyAutoDraftCommand::PartingElementFilter)));
   for (QARFeatureImportAgent* pick : {pullingDirectionBiDim_, funcSurfPick_, partElemPick_}) {
-    pick->SetBehavior(kPickBehavior);
+    pick->SetBehavior(kPickAgentBehavior);
     pick->SetRepeatMode(1);
   }
   auto fieldAgent = [](const char* name, QARAgentBehavior behavior, const char* notification) {
@@ -131,9 +124,9 @@ void QARPrtModifyAutoDraftCommand::MakeAgents() {
     agent->AcceptOnNotify(nullptr, notification);
     return agent;
   };
-  funcSurfAgent_ = fieldAgent("FuncSurfAgent", kFieldBehavior, "QARPrtFuncSurfNotification");
-  pullDirAgent_ = fieldAgent("PullDirAgent", kFieldBehavior, "QARPrtMainPullDirNotification");
-  partElemAgent_ = fieldAgent("PartElemAgent", kFieldBehavior, "QARPrtPartElemNotification");
+  funcSurfAgent_ = fieldAgent("FuncSurfAgent", kDialogAgentBehavior, "QARPrtFuncSurfNotification");
+  pullDirAgent_ = fieldAgent("PullDirAgent", kDialogAgentBehavior, "QARPrtMainPullDirNotification");
+  partElemAgent_ = fieldAgent("PartElemAgent", kDialogAgentBehavior, "QARPrtPartElemNotification");
   clearFuncSurf_ = fieldAgent("_pClearSelectFuncSurf", QARAgentBhvNone, "QARZVNUISelectorRemoveNotification");
   clearPartingElement_ =
       fieldAgent("_pClearSelectPartingElement", QARAgentBhvNone, "QARZVNUISelectorRemoveNotification");

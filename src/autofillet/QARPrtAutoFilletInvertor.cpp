@@ -1,13 +1,14 @@
 // The automatic fillet's arrow on its support surface.
 #include "autofillet/QARPrtAutoFilletInvertor.h"
 
+#include "framework/agents/InvertorStyle.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/features/autofillet.h"
 #include "qar/settings.h"
 
 QARPrtAutoFilletInvertor::QARPrtAutoFilletInvertor(QARCommand* father)
-    : QARAuiInvertor(father, "AutoFilletInvertor", 8) {
+    : QARAuiInvertor(father, "AutoFilletInvertor", kInvertorStyle) {
   Set2DVisuMode(-2, 0);
   Set3DVisuMode(1, 0);
   if (new_manip_3d == 0) Disable3D();

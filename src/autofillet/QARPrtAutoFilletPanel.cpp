@@ -8,6 +8,7 @@
 #include "fillet/panels/PanelFieldLabels.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/HeldReference.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "qar/catalogs.h"
@@ -28,7 +29,6 @@ constexpr QARDlgStyle kSupportLabelStyle = 0x100000;
 constexpr QARDlgStyle kComboStyle = 0x200000;
 constexpr QARDlgStyle kListStyle = 0xc0000;
 constexpr QARDlgStyle kSupportStyle = 0x80000;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
 constexpr int kCell = 30;
 constexpr int kFull = 3;
 constexpr const char* kAutoFilletPanelCatalog = "QARPrtAutoFilletPanel";
@@ -160,7 +160,7 @@ void QARPrtAutoFilletPanel::Build() {
 void QARPrtAutoFilletPanel::BuildEditors() {
   radii_.Bind(feature_);
   auto editor = [this](const QARIQvoParm_var& parameter, const char* label) -> QARQvoParamFrame* {
-    return parameter ? new QARQvoParamFrame(radiusFrame_, label, parameter, kEditorStyle, label) : nullptr;
+    return parameter ? new QARQvoParamFrame(radiusFrame_, label, parameter, kValueEditorStyle, label) : nullptr;
   };
   roundRadiusEditor_ = editor(radii_.Get(QARPrtAutoFilletRadii::Round), "AutoFilletRoundRadius");
   filletRadiusEditor_ = editor(radii_.Get(QARPrtAutoFilletRadii::Fillet), "AutoFilletFilletRadius");

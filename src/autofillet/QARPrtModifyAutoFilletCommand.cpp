@@ -28,8 +28,6 @@ QAR_IMPLEMENT_CLASS(QARPrtModifyAutoFilletCommand, QARPrtModifyCmd, TypeOfClass_
 
 namespace {
 
-constexpr QARAgentBehavior kPickBehavior = 0x800804;
-constexpr QARAgentBehavior kFieldBehavior = 0x20;
 constexpr double kStartRadius = 3.0;
 
 }  // namespace
@@ -154,7 +152,7 @@ void QARPrtModifyAutoFilletCommand::UpdateSuppSurfFieldStatus() {
 void QARPrtModifyAutoFilletCommand::MakeAgents() {
   auto pick = [this](const char* name, const char* type, bool filtered) {
     auto* agent = new QARFeatureImportAgent(name, type);
-    agent->SetBehavior(kPickBehavior);
+    agent->SetBehavior(kPickAgentBehavior);
     if (filtered) agent->SetFilter(Filter(&QARPrtModifyAutoFilletCommand::FilterFace, agent));
     AddCSOClient(agent);
     return agent;
@@ -165,23 +163,23 @@ void QARPrtModifyAutoFilletCommand::MakeAgents() {
     return agent;
   };
   funcSurfPick_ = pick("_pFuncSurfAgent", "QARIRSur", true);
-  funcSurfAgent_ = field("FuncSurfAgent", kFieldBehavior, "QARPrtFuncSurfNotification");
+  funcSurfAgent_ = field("FuncSurfAgent", kDialogAgentBehavior, "QARPrtFuncSurfNotification");
   clearFuncSurf_ = field("_pClearSelectFuncSurf", QARAgentBhvNone, "QARZVNUISelectorRemoveNotification");
   sliversPick_ = pick("_pSliversAgent", "QARIRSur", true);
-  sliversAgent_ = field("SliversAgent", kFieldBehavior, "QARPrtSliversNotification");
+  sliversAgent_ = field("SliversAgent", kDialogAgentBehavior, "QARPrtSliversNotification");
   clearSlivers_ = field("_pClearSelectSlivers", QARAgentBhvNone, "QARZVNUISelectorRemoveNotification");
   partElemPick_ = pick("_pPartElemAgent", "QARIMfBiDimResult", false);
   partElemPick_->SetOrderedElementType("QARIMfBiDimResult");
   partElemPick_->AddOrderedElementType("QARIRSur");
-  partElemAgent_ = field("PartElemAgent", kFieldBehavior, "QARPrtPartElemNotification");
+  partElemAgent_ = field("PartElemAgent", kDialogAgentBehavior, "QARPrtPartElemNotification");
   clearPartingElement_ = field("_pClearSelectPartingElement", QARAgentBhvNone, "QARZVNUISelectorRemoveNotification");
   facesToFilletPick_ = pick("_pFacesToFilletAgent", "QARIRSur", true);
-  facesToFilletAgent_ = field("FacesToFilletAgent", kFieldBehavior, "QARPrtFacesToFilletNotification");
+  facesToFilletAgent_ = field("FacesToFilletAgent", kDialogAgentBehavior, "QARPrtFacesToFilletNotification");
   clearFacesToFillet_ = field("_pClearSelectFacesToFillet", QARAgentBhvNone, "QARZVNUISelectorRemoveNotification");
   clearFacesToFilletMode_ = field("_pClearFacesToFillet", QARAgentBhvNone, "QARPrtRemoveFacesToFilletNotification");
-  roundRadiusAgent_ = field("RounRadiusAgent", kFieldBehavior, nullptr);
-  filletRadiusAgent_ = field("FilletRadiusAgent", kFieldBehavior, nullptr);
-  sameRadiusAgent_ = field("SameRadiusAgent", kFieldBehavior, "QARPrtSameRadiusNotification");
+  roundRadiusAgent_ = field("RounRadiusAgent", kDialogAgentBehavior, nullptr);
+  filletRadiusAgent_ = field("FilletRadiusAgent", kDialogAgentBehavior, nullptr);
+  sameRadiusAgent_ = field("SameRadiusAgent", kDialogAgentBehavior, "QARPrtSameRadiusNotification");
 }
 
 // In the shape context the command starts in the support field, and the support field is

@@ -5,6 +5,7 @@
 #include "autofillet/QARPrtAutoFilletPanel.h"
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "interfaces/QARIAutoFilletAuto.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr QARAgentBehavior kSupportPickBehavior = 0x800804;
-constexpr QARAgentBehavior kSupportFieldBehavior = 0x20;
 // The functional modeler's test of a surface a surfacic feature can be put on.
 constexpr int kSurfaceSupportTest = 12;
 
@@ -31,10 +30,10 @@ QARISpecObject_var OwnerOfFace(QARPathElement* path) {
 
 void QARPrtModifyAutoFilletCommand::MakeSupportAgents() {
   suppSurfPick_ = new QARFeatureImportAgent("_pSuppSurfAgent", "QARIMfBiDimResult");
-  suppSurfPick_->SetBehavior(kSupportPickBehavior);
+  suppSurfPick_->SetBehavior(kPickAgentBehavior);
   suppSurfPick_->SetFilter(Filter(&QARPrtModifyAutoFilletCommand::FilterSupportSurface, suppSurfPick_));
   AddCSOClient(suppSurfPick_);
-  suppSurfAgent_ = new QARDialogAgent("SuppSurfAgent", kSupportFieldBehavior, QARCommandModeUndefined);
+  suppSurfAgent_ = new QARDialogAgent("SuppSurfAgent", kDialogAgentBehavior, QARCommandModeUndefined);
   suppSurfAgent_->AcceptOnNotify(nullptr, "QARPrtSuppSurfNotification");
 }
 

@@ -2,6 +2,7 @@
 #include "boolean/QARPrtBoolDeleteInContextCom.h"
 
 #include "boolean/BooleanOperandTerms.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/panels/QARPrtMessagePanels.h"
@@ -22,8 +23,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtBoolDeleteInContextCom, QARMMUIStateCommand, TypeO
 using namespace boolean_terms;
 
 namespace {
-
-constexpr QARAgentBehavior kPickBehavior = 0x800804;
 
 // The objects of the agent's path, from its leaf up: the first that answers the interface.
 QARISpecObject_var OnPath(QARPathElement* path, const IID& iid) {
@@ -73,7 +72,7 @@ QARPrtBoolDeleteInContextCom::QARPrtBoolDeleteInContextCom(QARString*)
   agent_ = new QARPathElementAgent("BooleanSelAgent", 0);
   agent_->SetElementType(QARIPrtBooleanOperation::ClassName());
   agent_->SetFilter(Filter(&QARPrtBoolDeleteInContextCom::IsBooleanUnderOGS));
-  agent_->SetBehavior(kPickBehavior);
+  agent_->SetBehavior(kPickAgentBehavior);
 }
 
 QARPrtBoolDeleteInContextCom::~QARPrtBoolDeleteInContextCom() { DestroyLater(agent_); }

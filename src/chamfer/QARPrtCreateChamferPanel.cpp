@@ -8,6 +8,7 @@
 #include "chamfer/ChamferInputs.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "fillet/services/BlendCornerServices.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -22,7 +23,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateChamferPanel, QARPrtDialog, TypeOfClass_Impl
 
 namespace {
 
-constexpr QARDlgStyle kPanelStyle = 0x4040100;
 constexpr QARDlgStyle kLabelStyle = 0x100000;
 constexpr QARDlgStyle kComboStyle = 0x200000;
 constexpr QARDlgStyle kSupportStyle = 0x80000;
@@ -30,7 +30,6 @@ constexpr QARDlgStyle kMultiStyle = 0xc0000;
 constexpr QARDlgStyle kCornerFrameStyle = 0x40000;
 constexpr int kCornerListType = 3;
 constexpr int kSetbackEditorOption = 10000;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 
 struct Line {
   const char* key;
@@ -63,7 +62,7 @@ bool OnOrAbsent(const QARDlgCheckButton* check) { return !check || check->GetSta
 
 QARQvoParamFrame* EditorOf(QARDlgFrame* parent, const char* name, const QARIQvoParm_var& parameter) {
   if (!parameter) return nullptr;
-  return new QARQvoParamFrame(parent, name, parameter, kEditorStyle, "");
+  return new QARQvoParamFrame(parent, name, parameter, kValueEditorStyle, "");
 }
 
 int ModificationLevel(const QARIChamfer_var& chamfer) {
@@ -75,7 +74,7 @@ int ModificationLevel(const QARIChamfer_var& chamfer) {
 }  // namespace
 
 QARPrtCreateChamferPanel::QARPrtCreateChamferPanel(const QARString& name, const QARString& context, int contextType)
-    : QARPrtDialog(name, kPanelStyle, prt_create_by_vertex ? 1 : 0, context == "Functional" ? 1 : 0) {
+    : QARPrtDialog(name, kDefinitionPanelStyle, prt_create_by_vertex ? 1 : 0, context == "Functional" ? 1 : 0) {
   SetContext(contextType);
   SetTitle(Text("PanelChamferTitle", "Chamfer Definition"));
 }

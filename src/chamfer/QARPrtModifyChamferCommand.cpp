@@ -8,6 +8,7 @@
 #include "chamfer/QARPrtCreateChamferPanel.h"
 #include "chamfer/QARPrtCreateChamferPanelVid.h"
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
@@ -31,7 +32,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyChamferCommand, QARPrtModifyDressupFeatureCm
 
 namespace {
 
-constexpr QARAgentBehavior kPickBehavior = 0x800804;
 constexpr uint64_t kCommandBehavior = 0x404000;
 constexpr int kSingleAxisLevel = 120;
 constexpr const char* kSingleAxisRecordName = "CHAMFER_SINGLEAXIS";
@@ -45,7 +45,7 @@ QARDialogAgent* PanelAgent(const char* name, std::initializer_list<const char*> 
 }
 
 QARFeatureAgent* PickAgent(const char* name, std::initializer_list<const char*> types) {
-  auto* agent = new QARFeatureAgent(name, kPickBehavior);
+  auto* agent = new QARFeatureAgent(name, kPickAgentBehavior);
   for (const char* type : types) agent->AddElementType(type);
   agent->SetRepeatMode(1);
   return agent;

@@ -8,6 +8,7 @@
 #include "closesurface/QARPrtClosePanel.h"
 #include "closesurface/QARPrtCloseSurfacePanelVid.h"
 #include "closesurface/QARPrtCloseSurfacePanelVidWidget.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureGeometry.h"
 #include "framework/commands/FeatureJournalEntry.h"
@@ -35,8 +36,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyCloseCom, QARPrtModifyCmd, TypeOfClass_Imple
 
 namespace {
 
-constexpr QARAgentBehavior kSurfaceBehavior = 0x800804;
-constexpr QARAgentBehavior kButtonBehavior = 32;
 // The geometric type of a plane.
 constexpr int kPlaneType = 0x6090004;
 
@@ -70,7 +69,7 @@ void QARPrtModifyCloseCom::Construct() {
   }
   surfaceAgent_->SetElementType(QARIMfBiDimResult::ClassName());
   surfaceAgent_->SetFilter(Filter(&C::FilterSurfaceToClose));
-  surfaceAgent_->SetBehavior(kSurfaceBehavior);
+  surfaceAgent_->SetBehavior(kPickAgentBehavior);
   surfaceAgent_->SetRepeatMode(1);
   AddCSOClient(surfaceAgent_);
 }
@@ -150,7 +149,7 @@ void QARPrtModifyCloseCom::BuildGraph() {
   state->AddDialogAgent(dummyAgent_);
   AddTransition(state, state, IsOutputSetCondition(surfaceAgent_), Action(&C::SelectSurfaceToClose));
   // Closing the panel's window is the panel's Cancel.
-  closeAgent_ = new QARDialogAgent("CloseCancel", kButtonBehavior, QARCommandModeUndefined);
+  closeAgent_ = new QARDialogAgent("CloseCancel", kDialogAgentBehavior, QARCommandModeUndefined);
   if (panel_) closeAgent_->AcceptOnNotify(panel_, QARDlgWindCloseNotification::ClassName());
   if (vidPanel_) {
     closeAgent_->AcceptOnNotify(nullptr, QARDlgDiaCLOSENotification::ClassName());

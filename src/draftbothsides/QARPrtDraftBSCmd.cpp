@@ -8,6 +8,7 @@
 #include "draftbothsides/DraftBSFieldData.h"
 #include "draftbothsides/QARPrtDraftBSPanel.h"
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -18,8 +19,6 @@ QAR_IMPLEMENT_CLASS(QARPrtDraftBSCmd, QARPrtModifyCmd, TypeOfClass_Implementatio
 
 namespace {
 
-constexpr QARAgentBehavior kPanelAgentBehavior = 0x20;
-constexpr QARAgentBehavior kPickBehavior = 0x800804;
 constexpr const char* kStateNames[] = {"PartingState",   "PullingDirState", "Neutrals1State",
                                        "Neutrals2State", "SupportState",    "LimitingState"};
 
@@ -136,7 +135,7 @@ QARPathElement* QARPrtDraftBSCmd::GetFieldPath(int field) {
 // ---------------------------------------------------------------------------------------------
 void QARPrtDraftBSCmd::BuildAgents() {
   auto panelAgent = [](const char* name, std::initializer_list<const char*> notifications,
-                       QARAgentBehavior behavior = kPanelAgentBehavior) {
+                       QARAgentBehavior behavior = kDialogAgentBehavior) {
     auto* agent = new QARDialogAgent(name, behavior, QARCommandModeUndefined);
     for (const char* notification : notifications) agent->AcceptOnNotify(nullptr, notification);
     return agent;
@@ -144,7 +143,7 @@ void QARPrtDraftBSCmd::BuildAgents() {
   auto pickAgent = [this](QARPathElementAgent* agent, std::initializer_list<const char*> types,
                           bool (QARPrtDraftBSCmd::*filter)(QARDialogAgent*, void*)) {
     for (const char* type : types) agent->AddOrderedElementType(type);
-    agent->SetBehavior(kPickBehavior);
+    agent->SetBehavior(kPickAgentBehavior);
     agent->SetFilter(Filter(filter));
   };
   using C = QARPrtDraftBSCmd;
@@ -190,11 +189,11 @@ void QARPrtDraftBSCmd::BuildAgents() {
   Neutrals2Agent = panelAgent("Neutrals2Agent", {"QARPrtNeutral2Notification"});
   NeutralPropagation2Agent = panelAgent("NeutralPropagation2Agent", {"QARPrtNeutrals2PropagationNotification",
                                                                      "QARPrtNeutrals2NoPropagationNotification"});
-  _pSupportAgent = new QARPathElementAgent("_pSupportAgent", kPickBehavior);
+  _pSupportAgent = new QARPathElementAgent("_pSupportAgent", kPickAgentBehavior);
   _pSupportAgent->SetElementType("QARIRSur");
   pickAgent(_pSupportAgent, {"QARIRSur"}, &C::FilterFaceOrOther);
   SupportAgent = panelAgent("SupportAgent", {"QARPrtSupportNotification"});
-  _pLimitingAgent = new QARPathElementAgent("_pLimitingAgent", kPickBehavior);
+  _pLimitingAgent = new QARPathElementAgent("_pLimitingAgent", kPickAgentBehavior);
   _pLimitingAgent->SetElementType("QARIMfBiDimResult");
   pickAgent(_pLimitingAgent, {"QARIMfBiDimResult", "QARIRSur"}, &C::FilterLimiting);
   LimitingManipsAgent = panelAgent("LimitingManipsAgent", {"QARPrtAxisRevNotification"});

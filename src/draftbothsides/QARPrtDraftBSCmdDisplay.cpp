@@ -4,6 +4,7 @@
 // actions.
 #include "draft/commands/DraftJournalEntries.h"
 #include "draft/handles/QARPrtDraftInvertor.h"
+#include "draftbothsides/DraftBSPanelCatalog.h"
 #include "draftbothsides/QARPrtDraftBSCmd.h"
 #include "draftbothsides/QARPrtDraftBSPanel.h"
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
@@ -60,7 +61,7 @@ HRESULT QARPrtDraftBSCmd::HighlightField(int show, int field) {
       if (show == 1) {
         const QARISpecObject_var parting = draft_->GetPartingElement();
         if (parting && prt_ui_modification == 0)
-          AddIndicator(parting.get(), QARMsgCatalog::BuildMessage("QARPrtDraftBSPanel", "NlsTextPartingElemIndicator"));
+          AddIndicator(parting.get(), QARMsgCatalog::BuildMessage(kDraftBSPanelCatalog, "NlsTextPartingElemIndicator"));
       } else {
         RemoveIndicators();
       }

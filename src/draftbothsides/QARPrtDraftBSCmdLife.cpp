@@ -4,6 +4,7 @@
 // Cancel.
 #include "draft/commands/QARPrtDraftDefaultPullDirManager.h"
 #include "draft/handles/QARPrtDraftInvertor.h"
+#include "draftbothsides/DraftBSPanelCatalog.h"
 #include "draftbothsides/QARPrtDraftBSCmd.h"
 #include "draftbothsides/QARPrtDraftBSPanel.h"
 #include "fillet/services/CancelledUpdate.h"
@@ -176,7 +177,7 @@ bool QARPrtDraftBSCmd::OkAction(void* data) {
     if (sides && sides->GetExtractState() != kExtractBeforeOK) sides->SetExtractState(kExtractBeforeOK);
     result = QARPrtModifyCmd::OkAction(data);
     if (sides && sides->GetExtractState() == kExtractNeedsConsent &&
-        ManageErrorYesNo("ExtractPanel", "QARPrtDraftBSPanel", "NlsTextExtractWarning") == kYesAnswer) {
+        ManageErrorYesNo("ExtractPanel", kDraftBSPanelCatalog, "NlsTextExtractWarning") == kYesAnswer) {
       sides->SetExtractState(kExtractConsented);
       try {
         QARISpecObject_var(draft_)->Update();

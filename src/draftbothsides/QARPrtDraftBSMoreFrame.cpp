@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "draftbothsides/DraftBSPanelCatalog.h"
 #include "fillet/panels/MorePartPicture.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/panels/QARPrtHelpingPictureFrame.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kCatalog = "QARPrtDraftBSPanel";
 constexpr int kNoInput = -1;
 
 struct PictureText {
@@ -55,8 +55,8 @@ constexpr const char* kAngleNames[] = {"TextAngleRepId", "TextAngle1RepId", "Tex
 template <size_t N>
 void Show(QARPrtHelpingPictureFrame* helper, const PictureText (&texts)[N]) {
   for (const PictureText& text : texts)
-    helper->ShowText(text.name, kCatalog, text.key, text.xKey, text.yKey, static_cast<QARAnchorPoint>(text.anchor),
-                     0.0F);
+    helper->ShowText(text.name, kDraftBSPanelCatalog, text.key, text.xKey, text.yKey,
+                     static_cast<QARAnchorPoint>(text.anchor), 0.0F);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "draftbothsides/QARPrtDraftBSMoreFrame.h"
 #include "fillet/panels/PanelFieldLabels.h"
 #include "framework/commands/DelayedDestruction.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/registration/LoadSwitches.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -22,7 +23,6 @@ constexpr QARDlgStyle kFrameStyle = 0x80001;
 constexpr QARDlgStyle kComboStyle = 0x40000;
 constexpr QARDlgStyle kSelectorStyle = 0xc0000;
 constexpr QARDlgStyle kSeparatorStyle = 0x40000;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
 constexpr int kComboCell = 30;
 constexpr int kLabelCell = 120;
 constexpr const char* kMoreRepository = "DraftBSMore";
@@ -77,7 +77,7 @@ QARUnicodeString QARPrtDraftBSPanel::Text(const char* key, const char* otherwise
 }
 
 QARQvoParamFrame* QARPrtDraftBSPanel::Editor(QARDialog* parent, const char* name, const QARIQvoParm_var& parameter) {
-  return parameter && parent ? new QARQvoParamFrame(parent, name, parameter, kEditorStyle, "") : nullptr;
+  return parameter && parent ? new QARQvoParamFrame(parent, name, parameter, kValueEditorStyle, "") : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // for each mode and method, their layout, and the notifications its controls send the command.
 #include "draftbothsides/ChildControl.h"
 #include "draftbothsides/DraftBSFieldData.h"
+#include "draftbothsides/DraftBSPanelCatalog.h"
 #include "draftbothsides/QARPrtDraftBSCmd.h"
 #include "draftbothsides/QARPrtDraftBSPanel.h"
 #include "framework/panels/SelectorContextItems.h"
@@ -23,7 +24,6 @@ constexpr int kMainTabLabelCell = 122;
 constexpr int kFitted = 0;
 constexpr int kDrivingDriven = 1;
 constexpr int kIndependent = 2;
-constexpr const char* kMainTabCatalog = "QARPrtDraftBSPanel";
 
 // The pulling direction field offers the line, the planes and the axes.
 constexpr auto kPullDirItems = JoinItems(std::array{kLineItem}, kPlaneItems, kReferenceAxisItems);
@@ -325,7 +325,7 @@ void QARPrtDraftBSPanel::Set3DLabelTexts() {
         Label{facesList_, "FrmRoot.FrmMain.TabContainer.MainTabPage.MainTabFrame.FacesLabel.Title"},
         Label{limitingList_, "FrmRoot.FrmMain.TabContainer.MoreTabPage.LimitingLabel.Title"},
         Label{partingField_, "FrmRoot.FrmMain.TabContainer.MainTabPage.MainTabFrame.MainPartingLabel.Title"}})
-    if (label.selector) label.selector->Set3DLabelText(QARMsgCatalog::BuildMessage(kMainTabCatalog, label.key));
+    if (label.selector) label.selector->Set3DLabelText(QARMsgCatalog::BuildMessage(kDraftBSPanelCatalog, label.key));
 }
 
 // ---------------------------------------------------------------------------------------------

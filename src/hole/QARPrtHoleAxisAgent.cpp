@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/agents/ContextualMenuOf.h"
+#include "framework/agents/InvertorStyle.h"
 #include "hole/HoleMenuChoice.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
@@ -16,7 +17,6 @@ QAR_IMPLEMENT_CLASS(QARPrtHoleAxisAgent, QARAuiInvertor, TypeOfClass_Implementat
 
 namespace {
 constexpr const char* kHoleAxisAgentCatalog = "QARPrtHoleAxisAgent";
-constexpr int kInvertorStyle = 8;
 
 using hole_menu::ChoiceData;
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/dialog.h"
 #include "qar/paramframe.h"
@@ -11,7 +12,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtHoleGUIExt, QARIHoleGUI, TypeOfClass_DataExtension
 
 namespace {
 
-constexpr unsigned kEditorStyle = 0x3;  // no label, with spinner
 constexpr QARDlgStyle kComboStyle = 0x200000;
 
 }  // namespace
@@ -83,7 +83,7 @@ Control* QARPrtHoleGUIExt::Keep(const char* name, Control* widget) {
 void QARPrtHoleGUIExt::Row(const char* label, const char* editor, const QARIQvoParm_var& parameter) {
   Label(label);
   if (!parameter || widgets_.count(editor)) return;
-  Keep(editor, new QARQvoParamFrame(frame_, editor, parameter, kEditorStyle, QARUnicodeString()));
+  Keep(editor, new QARQvoParamFrame(frame_, editor, parameter, kValueEditorStyle, QARUnicodeString()));
 }
 
 QARDialog* QARPrtHoleGUIExt::Label(const char* name) {

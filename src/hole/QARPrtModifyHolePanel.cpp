@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "hole/HoleMechanicalInterface.h"
@@ -38,7 +39,6 @@ using hole_panel::ShownKind;
 constexpr const char* kLimitTitles[] = {"Blind", "Up To Next", "Up To Last", "Up To Plane", "Up To Surface"};
 constexpr const char* kTypeTitles[] = {"Simple", "Tapered", "Counterbored", "Countersunk", "Counterdrilled"};
 constexpr const char* kNoStandard = "No Standard";
-constexpr unsigned kModifyPanelEditorStyle = 0x3;  // no label, with spinner
 
 QARPrtStyleSketchBasedManager* LimitStyles() {
   QARPrtModifyCmd* command = QARPrtModifyCmd::GetCurrent();
@@ -51,7 +51,7 @@ void SetLines(QARDlgCombo* combo, std::initializer_list<const char*> lines) {
 }
 
 QARQvoParamFrame* Editor(QARDialog* parent, const char* name, const QARIQvoParm_var& parameter,
-                         QARQvoParamFrame*& editor, unsigned style = kModifyPanelEditorStyle) {
+                         QARQvoParamFrame*& editor, unsigned style = kValueEditorStyle) {
   if (editor)
     editor->SetParameter(parameter, 10000);
   else if (parent)
@@ -105,7 +105,7 @@ QARDialog* Child(QARDialog* frame, const char* name) { return frame ? frame->Fin
 }  // namespace
 
 QARPrtModifyHolePanel::QARPrtModifyHolePanel(const QARString& name)
-    : QARPrtDialog(name, 0x4040100 | QARDlgWndBtnApply, 0, 0),
+    : QARPrtDialog(name, kDefinitionPanelStyle | QARDlgWndBtnApply, 0, 0),
       values_(kSlots,
               {[this](int slot) { return RefusalOf(slot); }, [this](QARError* refusal) { ReportRefusal(refusal); },
                [this](int slot) { AfterValueChange(slot); }, [this](int slot) { return JudgeCountersink(slot); },

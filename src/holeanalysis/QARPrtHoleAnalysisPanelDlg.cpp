@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/AnalysisTableTitles.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr QARDlgStyle kFrameStyle = 0xc0001;
 constexpr QARDlgStyle kSeparatorStyle = 0x40000;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
 constexpr const char* kHoleAnalysisPanelDlgCatalog = "QARPrtHoleAnalysisPanelDlg";
 
 constexpr std::array<const char*, hole_analysis::kTypeCount> kCounterLabels = {
@@ -153,10 +153,10 @@ void QARPrtHoleAnalysisPanelDlg::BuildRange(QARDlgFrame* frame, int row, const c
   range.maximum = FilterLength(factory);
   range.box = TitledFromResources(*this, new QARDlgCheckButton(frame, box));
   range.box->SetGridConstraints(row, 0, 1, 1, 0);
-  range.minimumEditor = new QARQvoParamFrame(frame, minimum, range.minimum, kEditorStyle, QARUnicodeString());
+  range.minimumEditor = new QARQvoParamFrame(frame, minimum, range.minimum, kValueEditorStyle, QARUnicodeString());
   range.minimumEditor->SetGridConstraints(row, 1, 1, 1, 0);
   TitledFromResources(*this, new QARDlgLabel(frame, label))->SetGridConstraints(row, 2, 1, 1, 0);
-  range.maximumEditor = new QARQvoParamFrame(frame, maximum, range.maximum, kEditorStyle, QARUnicodeString());
+  range.maximumEditor = new QARQvoParamFrame(frame, maximum, range.maximum, kValueEditorStyle, QARUnicodeString());
   range.maximumEditor->SetGridConstraints(row, 3, 1, 1, 0);
   SetControlSensitive(range.minimumEditor, false);
   SetControlSensitive(range.maximumEditor, false);

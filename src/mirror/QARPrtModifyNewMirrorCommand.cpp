@@ -28,7 +28,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyNewMirrorCommand, QARPrtModifyCmd, TypeOfCla
 
 namespace {
 
-constexpr QARAgentBehavior kFieldBehavior = 0x20;
 constexpr QARAgentBehavior kNewMirrorObjectBehavior = 0x840804;
 constexpr QARAgentBehavior kNewMirrorElementBehavior = 0x800850;
 
@@ -104,11 +103,11 @@ QARVidFraDialog* QARPrtModifyNewMirrorCommand::GiveMyVidPanel() { return vidPane
 void QARPrtModifyNewMirrorCommand::BuildGraph() {
   using C = QARPrtModifyNewMirrorCommand;
   ManageInWorkObjectWarning(this, 0);
-  selectObjectAgent_ = new QARDialogAgent("SelectObject", kFieldBehavior, QARCommandModeUndefined);
-  selectPlaneAgent_ = new QARDialogAgent("SelectPlane", kFieldBehavior, QARCommandModeUndefined);
+  selectObjectAgent_ = new QARDialogAgent("SelectObject", kDialogAgentBehavior, QARCommandModeUndefined);
+  selectPlaneAgent_ = new QARDialogAgent("SelectPlane", kDialogAgentBehavior, QARCommandModeUndefined);
   closeCancelAgent_ = new QARDialogAgent("CloseCancel", QARAgentBhvNone, QARCommandModeUndefined);
-  clearObjectAgent_ = new QARDialogAgent("ClearSelObjectToMirror", kFieldBehavior, QARCommandModeUndefined);
-  currentSolidAgent_ = new QARDialogAgent("ActCurrentSolid", kFieldBehavior, QARCommandModeUndefined);
+  clearObjectAgent_ = new QARDialogAgent("ClearSelObjectToMirror", kDialogAgentBehavior, QARCommandModeUndefined);
+  currentSolidAgent_ = new QARDialogAgent("ActCurrentSolid", kDialogAgentBehavior, QARCommandModeUndefined);
   acqMirrorElemAgent_ = new QARFeatureImportAgent("_pAcqMirrorElemAgent");
   acqSelObjectAgent_ = new QARPathElementAgent("_pAcqSelObjectAgent");
   if (panel_) {

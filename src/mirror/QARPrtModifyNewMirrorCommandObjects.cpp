@@ -26,7 +26,6 @@ using namespace mirror_rules;
 namespace {
 
 constexpr int kOkButton = 2;
-constexpr int kPreviewButton = 128;
 
 QARListValQARISpecObject_var Without(const QARListValQARISpecObject_var& list, int position) {
   QARListValQARISpecObject_var rest;
@@ -361,5 +360,5 @@ bool QARPrtModifyNewMirrorCommand::_IsASolidItem(QARDialogAgent*, void*) {
 void QARPrtModifyNewMirrorCommand::SetOkPreviewEnabled(bool enabled) {
   if (!vidPanel_) return;
   vidPanel_->SetButtonEnableFlag(kOkButton, enabled);
-  vidPanel_->SetButtonEnableFlag(kPreviewButton, enabled);
+  vidPanel_->SetButtonEnableFlag(QARVidButtonPreview, enabled);
 }

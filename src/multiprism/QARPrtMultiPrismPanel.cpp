@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlCallbackTable.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
@@ -27,7 +28,6 @@ using namespace classicpanel;
 
 namespace {
 
-constexpr QARDlgStyle kPanelStyle = 0x4040100;
 constexpr QARDlgStyle kListStyle = 0x40000;
 constexpr QARDlgStyle kFieldStyle = 0xc0000;
 constexpr int kDomainColumns = 3;
@@ -47,7 +47,7 @@ std::string Keyed(const char* key, int number) {
 }  // namespace
 
 QARPrtMultiPrismPanel::QARPrtMultiPrismPanel(const QARString& name, int kind)
-    : QARPrtDialog(name, kPanelStyle, 1, 0), kind_(kind) {
+    : QARPrtDialog(name, kDefinitionPanelStyle, 1, 0), kind_(kind) {
   QARUnicodeString title(kind_ ? "MultiPocket Definition  " : "MultiPad Definition  ");
   GetResourceValueFromKey(kind_ ? "MultiPocketTitle" : "MultiPadTitle", title);
   SetTitle(title);

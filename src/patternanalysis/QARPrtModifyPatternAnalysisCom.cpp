@@ -19,7 +19,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyPatternAnalysisCom, QARPrtAnalysisCmd, TypeO
 
 namespace {
 
-constexpr unsigned long kShown = 2;
 constexpr unsigned long kHidden = 4;
 
 const QARPrtPatternAnalysisRecord* RecordAt(const QARRawCollPV& records, int position) {
@@ -47,7 +46,7 @@ QARPrtModifyPatternAnalysisCom::QARPrtModifyPatternAnalysisCom(int createFlag)
   SetRepeatMode(0);
   if (!panel_) return;
   panel_->SetVisibility(kHidden);
-  if (!RefuseOutOfDatePart()) panel_->SetVisibility(kShown);
+  if (!RefuseOutOfDatePart()) panel_->SetVisibility(QARDlgShow);
 }
 
 QARPrtModifyPatternAnalysisCom::~QARPrtModifyPatternAnalysisCom() {

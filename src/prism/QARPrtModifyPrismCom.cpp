@@ -5,6 +5,7 @@
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureJournalEntry.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/sketchbased/EditionBuildOperators.h"
 #include "framework/vid/CommandWidgetDialog.h"
 #include "library/VelmorUIFramework.h"
@@ -46,7 +47,6 @@ constexpr NotificationAgentSpec kNotificationAgentSpecs[] = {
     {"ProfEdit", "QARPrtEditProfileNotification"}};
 
 constexpr QARAgentBehavior kPlaneCopyBehavior = 0x800010;
-constexpr QARDlgStyle kPanelStyle = 0x4040100;
 
 }  // namespace
 
@@ -74,7 +74,7 @@ void QARPrtModifyPrismCom::MakeAgents() {
   if (!draftedFilleted_ && IsVidDisplayRequired()) {
     vidPanel_ = MakeCommandWidgetDialog<QARPrtPrismPanelVid>(this);
   } else if (!draftedFilleted_) {
-    panel_ = new QARPrtPrismPanel("PrismPanel", pocketFlag_, kPanelStyle, 1);
+    panel_ = new QARPrtPrismPanel("PrismPanel", pocketFlag_, kDefinitionPanelStyle, 1);
   }
   for (int i = 0; i < kNotificationAgents; ++i) {
     if (i == ProfEdit) sketchEditionAgent_ = new QAREditAgent("SketchEdition");

@@ -7,20 +7,16 @@
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
+#include "prism/PrismLimitLines.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "prism/QARPrtPrismPanelVid.h"
 #include "prism/QARPrtPrismPanelVidWidget.h"
+#include "prism/SecondThicknessAccess.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/sketch.h"
 
 namespace {
-
-// Parameter access values of the second thickness: editable, or driven by the first.
-constexpr int kThicknessEditable = 3;
-constexpr int kThicknessDriven = 0;
-constexpr int kUpToPlaneLine = 3;
-constexpr int kUpToSurfaceLine = 4;
 
 // A switch of the prism made from a widget button: the shape follows at once.
 template <class Change>
@@ -112,7 +108,7 @@ void QARPrtModifyPrismCom::UpdateNeutralFiberVid(QARBaseUnknown*, QARSYPEventArg
   prism->SetNeutralFiber(neutral);
   // On the neutral fibre the second thickness follows the first.
   if (QARIQvoParm_var second = prism->GetThinThickness(2))
-    second->SetUserAccessMode(neutral ? kThicknessDriven : kThicknessEditable);
+    second->SetUserAccessMode(neutral ? kSecondThicknessDriven : QARParmAccessEditable);
   UpdateNeutralFiber();
 }
 

@@ -3,6 +3,7 @@
 #include "prism/QARPrtPrismAxis.h"
 
 #include "framework/agents/ContextualMenuOf.h"
+#include "framework/agents/InvertorStyle.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/UnitDirection.h"
 #include "notifications/QARPrtNotifications.h"
@@ -17,7 +18,7 @@ constexpr const char* kPrismAxisCatalog = "QARPrtPrismAxis";
 
 }  // namespace
 
-QARPrtPrismAxis::QARPrtPrismAxis(QARCommand* father) : QARAuiInvertor(father, "PrismAxis", 8) {
+QARPrtPrismAxis::QARPrtPrismAxis(QARCommand* father) : QARAuiInvertor(father, "PrismAxis", kInvertorStyle) {
   Set2DVisuMode(-1, 0);
   Set3DVisuMode(1, 0);
   if (!new_manip_3d) Disable3D();

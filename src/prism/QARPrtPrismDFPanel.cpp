@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "framework/commands/CurrentDefinitionCommand.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlCallbackTable.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/sketchbased/SelectorField.h"
@@ -18,9 +19,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtPrismDFPanel, QARPrtPrismPanel, TypeOfClass_Implem
 
 namespace {
 
-constexpr QARDlgStyle kDFPanelStyle = 0x4040100;
 constexpr QARDlgStyle kGroupFrameStyle = 0x80000;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 
 template <class Control>
 Control* MakeIn(QARDialog* parent, const char* name, QARDlgStyle style = 0) {
@@ -29,7 +28,7 @@ Control* MakeIn(QARDialog* parent, const char* name, QARDlgStyle style = 0) {
 
 QARQvoParamFrame* MakeEditor(QARDialog* parent, const char* name, const QARIQvoParm_var& parameter) {
   if (!parent || !parameter) return nullptr;
-  return new QARQvoParamFrame(parent, name, parameter, kEditorStyle, QARUnicodeString());
+  return new QARQvoParamFrame(parent, name, parameter, kValueEditorStyle, QARUnicodeString());
 }
 
 // The controls that exist, in a column or a row of a frame's grid.
@@ -59,7 +58,7 @@ void SetSensitivities(std::initializer_list<QARDialog*> controls, int sensitivit
 }  // namespace
 
 QARPrtPrismDFPanel::QARPrtPrismDFPanel(const QARString& name, int pocketFlag)
-    : QARPrtPrismPanel(name, pocketFlag, kDFPanelStyle, 0), pocketFlag_(pocketFlag) {
+    : QARPrtPrismPanel(name, pocketFlag, kDefinitionPanelStyle, 0), pocketFlag_(pocketFlag) {
   QARUnicodeString title;
   if (GetResourceValueFromKey(pocketFlag ? "PocketDFTitle" : "PadDFTitle", title)) SetTitle(title);
 }

@@ -16,6 +16,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "prism/QARPrtPrismDialog.h"
+#include "prism/SecondThicknessAccess.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
@@ -34,9 +35,6 @@ constexpr int kFieldEndElement = 1;
 constexpr int kFieldStartElement = 2;
 constexpr int kFieldProfile = 3;
 constexpr int kFieldDirection = 4;
-// Parameter access values of the second thickness: editable, or driven by the first.
-constexpr int kBehaviourThicknessEditable = 3;
-constexpr int kBehaviourThicknessDriven = 0;
 
 // A pocket works on its inner or outer side only in a body that adds material.
 bool IsAddingPocket(const QARIPrism_var& prism) { return QARIPocket_var(prism) && IsInAddPolarityBody(prism.get()); }
@@ -381,7 +379,7 @@ void QARPrtPrismDialog::ModifyNeutralFiber(QARCommand*, QARNotification*, void*)
   prism_->SetNeutralFiber(neutral ? 1 : 0);
   SetControlsSensitivity({thickness2Label_, thickness2Editor_}, neutral ? QARDlgDisable : QARDlgEnable);
   if (QARIQvoParm_var second = prism_->GetThinThickness(2); second)
-    second->SetUserAccessMode(neutral ? kBehaviourThicknessDriven : kBehaviourThicknessEditable);
+    second->SetUserAccessMode(neutral ? kSecondThicknessDriven : QARParmAccessEditable);
   if (auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>()) command->UpdateNeutralFiber();
 }
 

@@ -8,7 +8,7 @@
 class QARPrtPrismPanel : public QARPrtPrismDialog {
   QAR_DECLARE_CLASS(QARPrtPrismPanel)
  public:
-  // The definition command passes "PrismPanel", its feature type, the style 0x4040100 and 1.
+  // The definition command passes "PrismPanel", its feature type, the definition panels' style and 1.
   QARPrtPrismPanel(const QARString& name, int type, QARDlgStyle style, int withMore);
   ~QARPrtPrismPanel() override;
 

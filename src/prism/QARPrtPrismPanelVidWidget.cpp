@@ -13,6 +13,7 @@
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "framework/vid/SelectorClicks.h"
+#include "prism/PrismLimitLines.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/features/part.h"
@@ -41,8 +42,6 @@ namespace {
 
 const char* const kCatalog = "QARPrtPrismPanelVidWidget";
 const char* const kSecondLimitKey = "Prism_SecondLimitExp";
-constexpr int kWidgetUpToPlaneLine = 3;
-constexpr int kWidgetUpToSurfaceLine = 4;
 // The text opacity of a selector's own texts, and the dim one of its empty-field text.
 constexpr int kPlainOpacity = 255;
 constexpr int kDimOpacity = 125;
@@ -504,8 +503,8 @@ void QARPrtPrismPanelVidWidget::ResendNotifDefaultSelNotification(QARCommand*, Q
 bool QARPrtPrismPanelVidWidget::SelectLimitType(LimitControls& limit) {
   if (!limit.combo || !limit.selector) return false;
   const int line = limit.combo->GetSelectedIndex();
-  if (line == kWidgetUpToPlaneLine) limit.selector->SetContextualMenu(QARPrtVidSelectorMenus::PlaneMenu());
-  if (line == kWidgetUpToSurfaceLine) limit.selector->SetContextualMenu(QARPrtVidSelectorMenus::SurfaceMenu());
+  if (line == kUpToPlaneLine) limit.selector->SetContextualMenu(QARPrtVidSelectorMenus::PlaneMenu());
+  if (line == kUpToSurfaceLine) limit.selector->SetContextualMenu(QARPrtVidSelectorMenus::SurfaceMenu());
   limit.selector->RemoveElement();
   return true;
 }

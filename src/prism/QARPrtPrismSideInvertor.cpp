@@ -2,6 +2,7 @@
 // outer flag, and the model events that turn it.
 #include "prism/QARPrtPrismSideInvertor.h"
 
+#include "framework/agents/InvertorStyle.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/ReverseSideTest.h"
@@ -10,7 +11,8 @@
 #include "qar/features/shape.h"
 #include "qar/settings.h"
 
-QARPrtPrismSideInvertor::QARPrtPrismSideInvertor(QARCommand* father) : QARAuiInvertor(father, "PrismSide", 8) {
+QARPrtPrismSideInvertor::QARPrtPrismSideInvertor(QARCommand* father)
+    : QARAuiInvertor(father, "PrismSide", kInvertorStyle) {
   if (!new_manip_3d) Disable3D();
   Set2DVisuMode(-1, 0);
   Set3DVisuMode(1, 0);

@@ -29,9 +29,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyAlignCom, QARPrtModifyCmd, TypeOfClass_Imple
 
 namespace {
 
-constexpr QARAgentBehavior kFaceBehavior = 0x800804;
-constexpr QARAgentBehavior kRequestBehavior = 32;
-
 // A listed face resolves while it is not a B-rep reference, or while its cells exist.
 bool IsResolved(const QARISpecObject_var& face) {
   const QARIMfBRep_var brep(face);
@@ -143,12 +140,12 @@ void QARPrtModifyAlignCom::BuildGraph() {
     surfaceAgent_->AddElementType(QARPlane::ClassName());
     surfaceAgent_->SetBehavior(kSelectionAgentBehavior);
     AddCSOClient(surfaceAgent_);
-    faceAgent_ = new QARPathElementAgent("_RsurAgent", kFaceBehavior);
+    faceAgent_ = new QARPathElementAgent("_RsurAgent", kPickAgentBehavior);
     faceAgent_->SetElementType(QARIRSur::ClassName());
     AddCSOClient(faceAgent_);
-    targetAgent_ = new QARDialogAgent("TargetAgent", kRequestBehavior, QARCommandModeUndefined);
+    targetAgent_ = new QARDialogAgent("TargetAgent", kDialogAgentBehavior, QARCommandModeUndefined);
     targetAgent_->AcceptOnNotify(nullptr, QARPrtObjectNotification::ClassName());
-    removeAgent_ = new QARDialogAgent("RemoveAgent", kRequestBehavior, QARCommandModeUndefined);
+    removeAgent_ = new QARDialogAgent("RemoveAgent", kDialogAgentBehavior, QARCommandModeUndefined);
     removeAgent_->AcceptOnNotify(nullptr, QARPrtReference1Notification::ClassName());
     // OK and Cancel of either panel are the panel command's own; the classic window's close ends
     // the command and takes its changes back.
@@ -156,7 +153,7 @@ void QARPrtModifyAlignCom::BuildGraph() {
     cancelAgent_ = new QARDialogAgent("CancelAgent", QARAgentBhvNone, QARCommandModeUndefined);
     closeAgent_ = new QARDialogAgent("CloseAgent", QARAgentBhvNone, QARCommandModeUndefined);
     if (panel_) closeAgent_->AcceptOnNotify(panel_, QARDlgWindCloseNotification::ClassName());
-    sideAgent_ = new QARDialogAgent("_AxisRev", kRequestBehavior, QARCommandModeUndefined);
+    sideAgent_ = new QARDialogAgent("_AxisRev", kDialogAgentBehavior, QARCommandModeUndefined);
     sideAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
     arrows_ = new QARPrtSplitMultiAxis(nullptr);
     arrows_->SetFather(this);

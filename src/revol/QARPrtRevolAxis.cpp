@@ -3,6 +3,7 @@
 #include "revol/QARPrtRevolAxis.h"
 
 #include "framework/agents/ContextualMenuOf.h"
+#include "framework/agents/InvertorStyle.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/UnitDirection.h"
@@ -11,10 +12,6 @@
 #include "qar/errors.h"
 #include "qar/settings.h"
 #include "revol/QARPrtModifyRevolCom.h"
-
-namespace {
-constexpr int kInvertorStyle = 8;
-}  // namespace
 
 QARPrtRevolAxis::QARPrtRevolAxis(QARCommand* father) : RevolHandle(father, "RevolAxis", kInvertorStyle) {
   Set2DVisuMode(-1, 0);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/LimitKindCombo.h"
 #include "framework/sketchbased/SelectorField.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kShaft = QARPrtModifyRevolCom::kShaft;
 constexpr int kGroove = QARPrtModifyRevolCom::kGroove;
-constexpr QARDlgStyle kPanelStyle = 0x4040100;
 
 // The offset parameter of an angular limit; fallback when the revolution has no such limit yet.
 QARIQvoParm_var PanelOffsetOf(const QARISpecObject_var& limit, const QARIQvoParm_var& fallback) {
@@ -36,7 +36,7 @@ QARIQvoParm_var PanelOffsetOf(const QARISpecObject_var& limit, const QARIQvoParm
 }  // namespace
 
 QARPrtRevolPanel::QARPrtRevolPanel(const QARString& name, int featureKind)
-    : QARPrtDialog(name, kPanelStyle, 1, 0), featureKind_(featureKind) {
+    : QARPrtDialog(name, kDefinitionPanelStyle, 1, 0), featureKind_(featureKind) {
   if (featureKind == kShaft || featureKind == kGroove) {
     QARUnicodeString title(featureKind == kShaft ? "Shaft Definition" : "Groove Definition");
     GetResourceValueFromKey(featureKind == kShaft ? "ShaftTitle" : "GrooveTitle", title);

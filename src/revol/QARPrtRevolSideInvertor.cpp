@@ -2,6 +2,7 @@
 // the flip of a click and the model events it follows.
 #include "revol/QARPrtRevolSideInvertor.h"
 
+#include "framework/agents/InvertorStyle.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ReverseSideTest.h"
 #include "framework/sketchbased/UnitDirection.h"
@@ -9,12 +10,8 @@
 #include "revol/QARPrtModifyRevolCom.h"
 #include "revol/RevolReverseSideMode.h"
 
-namespace {
-constexpr int kSideInvertorStyle = 8;
-}  // namespace
-
 QARPrtRevolSideInvertor::QARPrtRevolSideInvertor(QARCommand* father)
-    : RevolHandle(father, "RevolSide", kSideInvertorStyle) {
+    : RevolHandle(father, "RevolSide", kInvertorStyle) {
   Set2DVisuMode(-1, 0);
   Set3DVisuMode(1, 0);
   if (new_manip_3d == 0) Disable3D();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr QARDlgStyle kPanelStyle = 0x40100;
 constexpr QARDlgStyle kSelectorStyle = 0xc0000;
 constexpr QARDlgStyle kLabelStyle = 0x100000;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void QARPrtCreateScalingPanel::Initialize() {
 void QARPrtCreateScalingPanel::BuildFactorRow() {
   // A scaling without its ratio parameter shows its reference and an empty second row.
   if (const QARIQvoParm_var ratio = RatioParameter())
-    factorEditor_ = new QARQvoParamFrame(mainFrame_, "", ratio, kEditorStyle, QARUnicodeString());
+    factorEditor_ = new QARQvoParamFrame(mainFrame_, "", ratio, kValueEditorStyle, QARUnicodeString());
   factorLabel_ = new QARDlgLabel(mainFrame_, "QvoLabel", kLabelStyle);
   TitledFromResources(*this, factorLabel_);
   mainFrame_->SetDefaultOrientation(0);

@@ -33,7 +33,6 @@ namespace {
 
 constexpr QARAgentBehavior kBiDimBehavior = 0x800850;
 constexpr QARAgentBehavior kFaceBehavior = 0x800844;
-constexpr QARAgentBehavior kButtonBehavior = 32;
 constexpr QARAgentBehavior kModeBehavior = 64;
 
 int ContextOf(QARISewing* feature) {
@@ -231,29 +230,29 @@ void QARPrtModifySewingCom::CreateAgents() {
       supportAgent_->SetOrderedElementType(QARIMfBiDimResult::ClassName());
     }
     supportAgent_->SetBehavior(kBiDimBehavior);
-    supportModeAgent_ = NewDialogAgent("SewSupport", kButtonBehavior);
+    supportModeAgent_ = NewDialogAgent("SewSupport", kDialogAgentBehavior);
     supportModeAgent_->AcceptOnNotify(nullptr, QARPrtSewSupportNotification::ClassName());
     preSelectionAgent_ = NewDialogAgent("PreSelectionAgent", QARAgentBhvNone);
     preSelectionAgent_->Accept(nullptr);
   }
-  axisRevAgent_ = NewDialogAgent("AxisRev", kButtonBehavior);
+  axisRevAgent_ = NewDialogAgent("AxisRev", kDialogAgentBehavior);
   axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
-  closeCancelAgent_ = NewDialogAgent("CloseCancel", kButtonBehavior);
-  okAgent_ = NewDialogAgent("OKAgent", kButtonBehavior);
+  closeCancelAgent_ = NewDialogAgent("CloseCancel", kDialogAgentBehavior);
+  okAgent_ = NewDialogAgent("OKAgent", kDialogAgentBehavior);
   // Closing the panel's window is the panel's Cancel: the classic window's close, the widget
   // dialog's close button.
   if (panel) closeCancelAgent_->AcceptOnNotify(panel, QARDlgWindCloseNotification::ClassName());
   if (vidPanel_) closeCancelAgent_->AcceptOnNotify(nullptr, QARDlgDiaCLOSENotification::ClassName());
   // The widget's handlers send the mode requests to the command itself; the classic panel sends them.
   QARCommand* modeSender = widget_ ? nullptr : panel;
-  facesModeAgent_ = NewDialogAgent("Rsur", kButtonBehavior);
+  facesModeAgent_ = NewDialogAgent("Rsur", kDialogAgentBehavior);
   facesModeAgent_->AcceptOnNotify(modeSender, QARPrtFacesToRemoveNotification::ClassName());
-  surfaceModeAgent_ = NewDialogAgent("SewSurface", kButtonBehavior);
+  surfaceModeAgent_ = NewDialogAgent("SewSurface", kDialogAgentBehavior);
   surfaceModeAgent_->AcceptOnNotify(modeSender, QARPrtSurfaceToSewNotification::ClassName());
-  clearAgent_ = NewDialogAgent("RemoveClear", kButtonBehavior);
+  clearAgent_ = NewDialogAgent("RemoveClear", kDialogAgentBehavior);
   clearAgent_->AcceptOnNotify(
       nullptr, widget_ ? QARKstClearSelectionNotificationCtx::ClassName() : QARPrtRemoveClearNotification::ClassName());
-  propagationAgent_ = NewDialogAgent("RemoveProp", kButtonBehavior);
+  propagationAgent_ = NewDialogAgent("RemoveProp", kDialogAgentBehavior);
   propagationAgent_->AcceptOnNotify(nullptr, widget_ ? QARPrtRemoveFaceTanPropNotification::ClassName()
                                                      : QARPrtRemovePropagationNotification::ClassName());
   deviationModeAgent_ = NewDialogAgent("TolerantMode", kModeBehavior);

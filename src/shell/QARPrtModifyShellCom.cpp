@@ -25,7 +25,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyShellCom, QARPrtModifyCmd, TypeOfClass_Imple
 
 namespace {
 
-constexpr QARAgentBehavior kEditVolumeBehavior = 0x800804;
 constexpr QARAgentBehavior kCreateVolumeBehavior = 0x800844;
 constexpr QARAgentBehavior kRowBehavior = 16;
 
@@ -34,7 +33,7 @@ constexpr QARAgentBehavior kRowBehavior = 16;
 QARPrtModifyShellCom::QARPrtModifyShellCom(int created, QARISpecObject_var shell)
     : QARPrtModifyCmd("ModifyShell", created) {
   shell_ = shell;
-  Construct(created, FeatureIsVolume(shell.get()), kEditVolumeBehavior);
+  Construct(created, FeatureIsVolume(shell.get()), kPickAgentBehavior);
   RegisterHeader(IsInPartContext() ? "ShellHeader" : "ShellVolumeHeader", GetContextType(), QARString());
 }
 

@@ -35,7 +35,6 @@ namespace {
 constexpr FaceColour kFaceColors[] = {{205, 0, 205}, {200, 100, 100}};
 // A face reached by propagation from a face to remove, from an other-thickness face.
 constexpr FaceColour kReachedColors[] = {{255, 0, 255}, {200, 140, 140}};
-constexpr int kPropagateOtherFacesLevel = 120;
 
 QARListValQARISpecObject_var ListOf(const QARIShell_var& shell, int kind) {
   if (!shell) return QARListValQARISpecObject_var();
@@ -164,7 +163,7 @@ void QARPrtModifyShellCom::ShowPropagatedFaces(int kind, int show, const QARISpe
   int propagation = 1;
   if (kind == 1 && prt_shell_limited_opening != 0 && shell->GetPropagateFacesToRemove() != 1)
     propagation = show == 1 ? 0 : 1;
-  if (kind == 2 && ShellLevel(shell_) >= kPropagateOtherFacesLevel)
+  if (kind == 2 && ShellLevel(shell_) >= kOtherFacesPropagationLevel)
     propagation = shell->GetPropagateOtherFaces() == 1 || show != 1 ? 1 : 0;
   const FaceColour& color = kReachedColors[kind - 1];
   PropagatedFaces::Colour(PropagatedFaces::Reach(shell_, face, propagation), show, color);

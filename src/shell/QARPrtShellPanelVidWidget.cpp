@@ -32,7 +32,6 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtShellPanelVidWidget, QARPrtVidShellRemoveRowInMul
 namespace {
 
 constexpr int kLimitedOpeningLevel = 101;
-constexpr int kWidgetOtherFacesLevel = 120;
 
 int CheckState(bool on) { return on ? QARVidChecked : QARVidUnchecked; }
 
@@ -149,7 +148,7 @@ void QARPrtShellPanelVidWidget::InitializeOptions() {
     const int ignored = shell->GetIgnoredFaces(1).Size() + shell->GetIgnoredFaces(2).Size();
     if (resetIgnoredFaces_ && ignored > 0) resetIgnoredFaces_->SetVisibleFlag(1);
   }
-  if (level >= kWidgetOtherFacesLevel && shell) {
+  if (level >= kOtherFacesPropagationLevel && shell) {
     const int propagate = shell->GetPropagateOtherFaces();
     const QARVidLayGridConstraints constraints(2, 8, 1, 1, 1, 1, 0, 0);
     SetProfileGridCst(&constraints);

@@ -5,3 +5,7 @@
 #include "qar/features/spec.h"
 
 int ShellLevel(const QARISpecObject_var& shell);
+
+// The level from which a shell offers the propagation of its other faces (those with a thickness of
+// their own).
+inline constexpr int kOtherFacesPropagationLevel = 120;

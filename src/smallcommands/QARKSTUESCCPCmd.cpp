@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/catalogs.h"
@@ -33,11 +34,6 @@ constexpr int kNotPaintable = 30;
 
 void showCommandMessage(const char* key, const char* titleKey) {
   ShowBlockedCatalogMessage(kCatalog, kCatalog, key, titleKey);
-}
-
-bool isSolid(QARBaseUnknown* object) {
-  QARIMf3DBehavior_var behavior(object);
-  return behavior && behavior->IsASolid() == S_OK;
 }
 
 bool isDeactivated(QARBaseUnknown* object) {
@@ -125,7 +121,7 @@ bool QARKSTUESCCPCmd::FindSource() {
     dimension = path->FindElement("QARIDimConstraint") != nullptr;
   }
   cso->Empty(1);
-  if (!painter || dimension || !isSolid(painter.get()) || !QARIMechanicalProperties_var(painter.get()) ||
+  if (!painter || dimension || !FeatureIsSolid(painter.get()) || !QARIMechanicalProperties_var(painter.get()) ||
       isDeactivated(painter.get()))
     return false;
   bool copiable = false;
@@ -177,7 +173,7 @@ void QARKSTUESCCPCmd::MarkCandidates(bool reset) {
   for (int i = 1; i <= elements.Size(); ++i) {
     const QARISpecObject_var& element = elements[i];
     if (QARIMechanicalTool_var(element.get())) continue;
-    const bool solid = isSolid(element.get());
+    const bool solid = FeatureIsSolid(element.get());
     const QARISpecObject_var father = element->GetFather();
     if (solid && !QARPathElement::Answers(element.get(), "QARIRemodixFeature") &&
         !QARIShapeInOutAccess_var(element.get()) && father && !QARIMechanicalTool_var(father.get()))

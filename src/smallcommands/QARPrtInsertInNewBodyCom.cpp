@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/catalogs.h"
@@ -42,11 +43,6 @@ template <size_t N>
 bool answersAny(QARBaseUnknown* object, const std::array<const char*, N>& types) {
   return std::any_of(types.begin(), types.end(),
                      [object](const char* type) { return QARPathElement::Answers(object, type); });
-}
-
-bool isSolidBody(QARBaseUnknown* feature) {
-  QARIMf3DBehavior_var behavior(feature);
-  return behavior && behavior->IsASolid() == S_OK;
 }
 
 QARUnicodeString text(const char* key) {
@@ -160,7 +156,7 @@ QARListValQARISpecObject_var QARPrtInsertInNewBodyCom::OrderedFeatures() const {
 }
 
 const char* QARPrtInsertInNewBodyCom::FirstFeatureRefusal(const QARISpecObject_var& first) const {
-  if (isSolidBody(first.get()) && answersAny(first.get(), kTransformations)) return "FirstTransformation";
+  if (FeatureIsSolid(first.get()) && answersAny(first.get(), kTransformations)) return "FirstTransformation";
   if (QARIPrtAssembleInNewBody_var assemble(first.get()); assemble) {
     int errorType = 0;
     return FAILED(assemble->CanBeAssembledInNewBody(1, errorType)) ? firstFeatureMessage(errorType) : nullptr;

@@ -24,7 +24,6 @@ QAR_IMPLEMENT_CLASS(QARPrtModifySolidCombineCom, QARPrtModifySketchBasedFeatureC
 
 namespace {
 
-constexpr QARAgentBehavior kFeatureAgentBehavior = 0x800804;
 constexpr QARDlgStyle kPanelStyle = 0x4040000;
 
 struct PanelAgentSpec {
@@ -45,7 +44,7 @@ constexpr PanelAgentSpec kPanelAgentSpecs[] = {{"_FirstAxisSel", "QARPrtAxisSelN
                                                {"SketchCreateSecond", "QARPrtProfileCreation2Notification"}};
 
 QARFeatureImportAgent* MakeProfileAgent(QARPrtModifySolidCombineCom& command, const char* name) {
-  auto* agent = new QARFeatureImportAgent(name, "QARISketch", kFeatureAgentBehavior);
+  auto* agent = new QARFeatureImportAgent(name, "QARISketch", kPickAgentBehavior);
   for (const char* type : {"QARIMfBiDimResult", "QARIRSur", "QARSurface"}) agent->AddElementType(type);
   agent->SetFilter(command.Filter(&QARPrtModifySketchBasedFeatureCmd::IsNotAnOutputPlane));
   if (IsSketchBasedPlanarProfileAllowed()) agent->AddElementType("QARIPrtMonoDimPlanarResult");
@@ -73,7 +72,7 @@ QARPrtModifySolidCombineCom::QARPrtModifySolidCombineCom(int embedded, const QAR
   }
   SetSolidCombine(feature);
   firstProfileAgent_ = MakeProfileAgent(*this, "FirstProfileFeatureAgent");
-  directionAgent_ = new QARFeatureImportAgent("FirstDirectionFeatureAgent", "QARIMfPlane", kFeatureAgentBehavior);
+  directionAgent_ = new QARFeatureImportAgent("FirstDirectionFeatureAgent", "QARIMfPlane", kPickAgentBehavior);
   for (const char* type : {"QARPlane", "QARIMfLine", "QARLine"}) directionAgent_->AddElementType(type);
   secondProfileAgent_ = MakeProfileAgent(*this, "SecondProfileFeatureAgent");
   for (int i = 0; i < kPanelAgents; ++i) {

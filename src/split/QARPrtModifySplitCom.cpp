@@ -31,7 +31,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifySplitCom, QARPrtModifyCmd, TypeOfClass_Imple
 
 namespace {
 
-constexpr QARAgentBehavior kButtonBehavior = 32;
 constexpr int kPartitionPanelMode = 6;
 
 QARDialogAgent* NewValueAgent(const char* name) {
@@ -186,15 +185,15 @@ void QARPrtModifySplitCom::BuildGraph() {
     }
     if (autoPartitioningAgent_)
       autoPartitioningAgent_->AcceptOnNotify(panelSender, QARPrtAutoPartitioningNotification::ClassName());
-    axisRevAgent_ = new QARDialogAgent("AxisRev", kButtonBehavior, QARCommandModeUndefined);
+    axisRevAgent_ = new QARDialogAgent("AxisRev", kDialogAgentBehavior, QARCommandModeUndefined);
     axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
     arrows_ = new QARPrtSplitMultiAxis(nullptr);
     arrows_->SetFather(this);
     arrows_->Initialize();
     arrows_->SetAutoRefresh(1);
     // OK and Cancel of the classic panel are the panel command's own; these stay for the graph.
-    closeCancelAgent_ = new QARDialogAgent("CloseCancel", kButtonBehavior, QARCommandModeUndefined);
-    okAgent_ = new QARDialogAgent("OKAgent", kButtonBehavior, QARCommandModeUndefined);
+    closeCancelAgent_ = new QARDialogAgent("CloseCancel", kDialogAgentBehavior, QARCommandModeUndefined);
+    okAgent_ = new QARDialogAgent("OKAgent", kDialogAgentBehavior, QARCommandModeUndefined);
     MakeStatesAndTransitions();
     ShowStartValues();
     if (feature_) RemoveUnresolvedVolumes();

@@ -229,7 +229,7 @@ void QARPrtModifySplitCom::UpdateVidPanel() {
   int autoMode = 0;
   widget_->GetAutoPartitioningButton(autoMode);
   const bool ok = (withElement && (SplitType() == QARSplitPlain || volumes > 0)) || (volumes > 0 && autoMode == 1);
-  vidPanel_->SetButtonEnableFlag(2, ok ? 1 : 0);
+  vidPanel_->SetButtonEnableFlag(QARVidButtonOK, ok ? 1 : 0);
 }
 
 void QARPrtModifySplitCom::AddEventHandlers() {

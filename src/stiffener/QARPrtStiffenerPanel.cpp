@@ -2,6 +2,7 @@
 // shows of the stiffener, and what each control does.
 #include "stiffener/QARPrtStiffenerPanel.h"
 
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlCallbackTable.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
@@ -15,14 +16,8 @@
 
 using namespace classicpanel;
 
-namespace {
-
-constexpr QARDlgStyle kPanelStyle = 0x4040100;
-
-}  // namespace
-
 QARPrtStiffenerPanel::QARPrtStiffenerPanel(QARIStiffener_var stiffener)
-    : QARPrtDialog("StiffenerPanel", kPanelStyle, 0, 0), feature_(std::move(stiffener)) {
+    : QARPrtDialog("StiffenerPanel", kDefinitionPanelStyle, 0, 0), feature_(std::move(stiffener)) {
   QARUnicodeString title;
   if (GetResourceValueFromKey("StiffenerTitle", title)) SetTitle(title);
   SetDefaultButton(QARDlgWndBtnOK);

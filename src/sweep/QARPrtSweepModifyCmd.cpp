@@ -72,7 +72,6 @@ constexpr NotificationSpec kNotificationSpecs[] = {
     {"_EditSeltProf", "QARPrtEditProfileNotification", Sender::ClassicPanel},
 };
 constexpr QARAgentBehavior kSweepSelectionBehavior = 0x800844;
-constexpr QARAgentBehavior kNotificationBehavior = 32;
 
 bool IsA2DLayoutView(QARBaseUnknown* element) {
   void* view = nullptr;
@@ -102,7 +101,7 @@ QARPrtSweepModifyCmd::QARPrtSweepModifyCmd(int createFlag, int kind, QARISpecObj
 void QARPrtSweepModifyCmd::MakeAgents() {
   for (int i = 0; i < kNotifications; ++i) {
     const NotificationSpec& spec = kNotificationSpecs[i];
-    notifications_[i] = new QARDialogAgent(spec.name, i == EditSeltProf ? QARAgentBhvNone : kNotificationBehavior,
+    notifications_[i] = new QARDialogAgent(spec.name, i == EditSeltProf ? QARAgentBhvNone : kDialogAgentBehavior,
                                            QARCommandModeUndefined);
   }
   for (int i = 0; i < kSelections; ++i) {

@@ -4,13 +4,14 @@
 // counts its clicks.
 #pragma once
 
+#include "framework/agents/InvertorStyle.h"
 #include "qar/manipulators.h"
 #include "qar/settings.h"
 
 template <class Notification>
 class SweepAxisInvertor : public QARAuiInvertor {
  public:
-  SweepAxisInvertor() : QARAuiInvertor(nullptr, "Invertor", kStyle) {
+  SweepAxisInvertor() : QARAuiInvertor(nullptr, "Invertor", kInvertorStyle) {
     Set2DVisuMode(-1, 0);
     Set3DVisuMode(1, 0);
     if (new_manip_3d == 0) Disable3D();
@@ -25,7 +26,6 @@ class SweepAxisInvertor : public QARAuiInvertor {
   }
 
  private:
-  static constexpr int kStyle = 8;
   // The callbacks reverse the arrow, so that a click reverses it once in either manner.
   void Clicked() override {}
   void Reverse() {

@@ -1,5 +1,6 @@
 #include "thickening/OffsetCommandAgents.h"
 
+#include "framework/commands/AgentBehaviors.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr QARAgentBehavior kFaceBehavior = 0x800804;
 constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
 
 }  // namespace
@@ -17,7 +17,7 @@ constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
 QARPathElementAgent* NewFaceAgent(const char* name) {
   auto* agent = new QARPathElementAgent(name);
   agent->SetElementType(QARIRSur::ClassName());
-  agent->SetBehavior(kFaceBehavior);
+  agent->SetBehavior(kPickAgentBehavior);
   return agent;
 }
 

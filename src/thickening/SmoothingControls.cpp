@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "qar/dialog.h"
 #include "qar/paramframe.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr QARDlgStyle kLabelStyle = 0x100000;
 constexpr QARDlgStyle kComboStyle = 0x200000;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void SmoothingControls::Build(QARDlgFrame* frame, const TextOf& text, const QARI
   SetControlSensitive(global_, false);
   if (constantThickness) constantThickness_ = new QARDlgCheckButton(frame, "ConstantThickness");
   new QARDlgLabel(frame, "MaxDeviationLabel", kLabelStyle);
-  maxDeviation_ = new QARQvoParamFrame(frame, "MaxDeviationFrame", maxDeviation, kEditorStyle, "");
+  maxDeviation_ = new QARQvoParamFrame(frame, "MaxDeviationFrame", maxDeviation, kValueEditorStyle, "");
 }
 
 bool SmoothingControls::Show(int mode, int regularization, int constantThickness) {

@@ -28,7 +28,7 @@ bool ThickeningPanel::IsRecordLevelGranted(const char* record, int highest, int 
 }
 
 QARQvoParamFrame* ThickeningPanel::EditorOf(QARDlgFrame* parent, const char* name, const QARIQvoParm_var& parameter) {
-  return new QARQvoParamFrame(parent, name, parameter, kEditorStyle, "");
+  return new QARQvoParamFrame(parent, name, parameter, kValueEditorStyle, "");
 }
 
 QARUnicodeString ThickeningPanel::Text(const char* key, const char* otherwise) const {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/QARPrtDialog.h"
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
@@ -36,7 +37,6 @@ class ThickeningPanel : public QARPrtDialog {
   static constexpr QARDlgStyle kFieldStyle = 0xc0000;
   static constexpr QARDlgStyle kTableStyle = 0x80000;
   static constexpr QARDlgStyle kLabelStyle = 0x100000;
-  static constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
   static constexpr int kEditorBinding = 10000;
 
   // Whether a recorded session of the kind's record (whose highest level is highest) allows level;

@@ -138,7 +138,7 @@ void QARPrtCreateThickPanel::BuildOlderLayout(const QARIQvoParm_var& defaultThic
   QARDlgFrame* main = GetMainFrame();
   thicknessLabel_ = new QARDlgLabel(main, "LabOffsetValue", kLabelStyle);
   thicknessLabel_->SetTitle(Text("ThicknessOffset", "Default thickness :"));
-  thickness_ = new QARQvoParamFrame(main, "OffsetFrame", defaultThickness, kEditorStyle, "");
+  thickness_ = new QARQvoParamFrame(main, "OffsetFrame", defaultThickness, kValueEditorStyle, "");
   new QARDlgLabel(main, "LabSelectFace", kLabelStyle);
   faces_ = new QARZVNUISelectorMulti(main, "ObjectFrame", kFieldStyle);
   faces_->SetContextualItem("QARZVNRemoveMenu", "");
@@ -164,7 +164,7 @@ void QARPrtCreateThickPanel::BuildListLayout(const QARIQvoParm_var& defaultThick
     faces_->SetTitle(Text("DefaultThicknessFace", "Default Thickness Faces"));
     thicknessLabel_ = new QARDlgLabel(defaultFrame, "LabOffsetValue", kLabelStyle);
     thicknessLabel_->SetTitle(Text("ThicknessOffset2", "Default thickness :"));
-    thickness_ = new QARQvoParamFrame(defaultFrame, "OffsetFrame", defaultThickness, kEditorStyle, "");
+    thickness_ = new QARQvoParamFrame(defaultFrame, "OffsetFrame", defaultThickness, kValueEditorStyle, "");
   }
   auto* otherFrame = new QARDlgFrame(main, "FrmOthThickFacesList", 0);
   otherFrame->SetTitle(

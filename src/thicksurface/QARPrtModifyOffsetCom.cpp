@@ -36,7 +36,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyOffsetCom, QARPrtModifyCmd, TypeOfClass_Impl
 
 namespace {
 
-constexpr QARAgentBehavior kPickBehavior = 0x800804;
 constexpr QARAgentBehavior kSubElementFaceBehavior = 0x20840804;
 constexpr QARAgentBehavior kRowBehavior = 16;
 
@@ -65,10 +64,10 @@ void QARPrtModifyOffsetCom::Construct(int created, bool volume, bool byName) {
   length1Agent_ = NewRepeatedPanelAgent("_Length1", QARPrtLength1Notification::ClassName());
   length2Agent_ = NewRepeatedPanelAgent("_Length2", QARPrtLength2Notification::ClassName());
   axisRevAgent_ = NewRepeatedPanelAgent("_AxisRev", QARPrtAxisRevNotification::ClassName());
-  skinAgent_ = new QARFeatureImportAgent("_Skin", QARIMfBiDimResult::ClassName(), kPickBehavior);
+  skinAgent_ = new QARFeatureImportAgent("_Skin", QARIMfBiDimResult::ClassName(), kPickAgentBehavior);
   // A plane is taken too, to be refused with its reason rather than left unanswered.
   skinAgent_->AddElementType(QARIZVNPlane::ClassName());
-  rsurAgent_ = new QARFeatureImportAgent("_Rsur", QARIRSur::ClassName(), kPickBehavior);
+  rsurAgent_ = new QARFeatureImportAgent("_Rsur", QARIRSur::ClassName(), kPickAgentBehavior);
   for (QARFeatureImportAgent* agent : {skinAgent_, rsurAgent_}) {
     agent->SetRepeatMode(1);
     if (byName) AddCSOClient(agent);

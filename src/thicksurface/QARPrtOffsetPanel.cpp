@@ -2,6 +2,7 @@
 // panel it opens, the options it writes into the feature and the notifications it sends.
 #include "thicksurface/QARPrtOffsetPanel.h"
 
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/ResourceText.h"
 #include "framework/registration/LoadSwitches.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr QARDlgStyle kPanelStyle = 0x4040d00;
 constexpr QARDlgStyle kPrincipalStyle = 0x40000;
 constexpr QARDlgStyle kFieldStyle = 0xc0000;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 constexpr int kLateralEdgesLevel = 4;
 
 }  // namespace
@@ -68,10 +68,11 @@ void QARPrtOffsetPanel::Build() {
   reverseFrame_ = new QARDlgFrame(main, "FraRev", kFieldStyle);
   new QARDlgLabel(principal_, "_LabTopOffsetValue");
   firstOffset_ = new QARQvoParamFrame(principal_, "OffsetFirstOffset",
-                                      offset ? offset->GetFirstOffsetParm() : QARIQvoParm_var(), kEditorStyle, "");
+                                      offset ? offset->GetFirstOffsetParm() : QARIQvoParm_var(), kValueEditorStyle, "");
   new QARDlgLabel(principal_, "_LabBotOffsetValue");
-  secondOffset_ = new QARQvoParamFrame(principal_, "OffsetSecondOffset",
-                                       offset ? offset->GetSecondOffsetParm() : QARIQvoParm_var(), kEditorStyle, "");
+  secondOffset_ =
+      new QARQvoParamFrame(principal_, "OffsetSecondOffset", offset ? offset->GetSecondOffsetParm() : QARIQvoParm_var(),
+                           kValueEditorStyle, "");
   new QARDlgLabel(principal_, "_LabSelectElem");
   object_ = new QARZVNUISelector(principal_, "ObjectFrame", kFieldStyle);
   for (const char* item : {"QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNAssembleMenu"})

@@ -2,6 +2,7 @@
 // actions of its states, the preview and its life cycle (initialisation, activation, Cancel).
 #include "thread/QARPrtModifyThreadCom.h"
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtPanelCmd.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -28,7 +29,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyThreadCom, QARPrtModifyCmd, TypeOfClass_Impl
 namespace {
 
 constexpr QARAgentBehavior kThreadSelectionBehavior = 0x800844;
-constexpr QARAgentBehavior kLimitDialogBehavior = 0x20;
 
 QARFeatureImportAgent* MakeSelectionAgent(const char* name, const char* type) {
   auto* agent = new QARFeatureImportAgent(name);
@@ -49,10 +49,10 @@ QARPrtModifyThreadCom::QARPrtModifyThreadCom(int creationMode, QARISpecObject_va
   _ThreadRepAgent = new QARPrtThreadRepAgent;
   _BottomAgent = new QARPrtThreadBottomAgent(nullptr);
   _FaceRepAgent = new QARPrtThreadFaceRepAgent;
-  _SupportNotifAgent = new QARDialogAgent("LimitAgent", kLimitDialogBehavior, QARCommandModeUndefined);
-  _LimitNotifAgent = new QARDialogAgent("LimitAgent", kLimitDialogBehavior, QARCommandModeUndefined);
+  _SupportNotifAgent = new QARDialogAgent("LimitAgent", kDialogAgentBehavior, QARCommandModeUndefined);
+  _LimitNotifAgent = new QARDialogAgent("LimitAgent", kDialogAgentBehavior, QARCommandModeUndefined);
   _AxisRevAgent = new QARDialogAgent("_AxisRev", QARAgentBhvNone, QARCommandModeUndefined);
-  _BottomLimitNotifAgent = new QARDialogAgent("BottomLimitAgent", kLimitDialogBehavior, QARCommandModeUndefined);
+  _BottomLimitNotifAgent = new QARDialogAgent("BottomLimitAgent", kDialogAgentBehavior, QARCommandModeUndefined);
   _ClearBottomAgent = new QARDialogAgent("ModifyAgent", QARAgentBhvNone, QARCommandModeUndefined);
   _SupportAgent = MakeSelectionAgent("Support", "QARIRSur");
   _LimitAgent = MakeSelectionAgent("Limit", "QARIRSur");

@@ -1,6 +1,7 @@
 // The thread's axis arrow.
 #include "thread/QARPrtThreadAxisAgent.h"
 
+#include "framework/agents/InvertorStyle.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/features/thread.h"
@@ -9,7 +10,8 @@
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtThreadAxisAgent, QARAuiInvertor, TypeOfClass_Implementation, "QARNull")
 
-QARPrtThreadAxisAgent::QARPrtThreadAxisAgent(QARCommand* father) : QARAuiInvertor(father, "ThreadAxis", 8) {
+QARPrtThreadAxisAgent::QARPrtThreadAxisAgent(QARCommand* father)
+    : QARAuiInvertor(father, "ThreadAxis", kInvertorStyle) {
   Set2DVisuMode(-1, 0);
   Set3DVisuMode(1, 0);
   if (!new_manip_3d) Disable3D();

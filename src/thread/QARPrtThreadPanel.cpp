@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlCallbackTable.h"
 #include "framework/panels/ResourceText.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
@@ -49,7 +50,7 @@ void ShowError(QARError* error) {
 
 }  // namespace
 
-QARPrtThreadPanel::QARPrtThreadPanel(const QARString& name) : QARPrtDialog(name, 0x4040100, 0, 0) {
+QARPrtThreadPanel::QARPrtThreadPanel(const QARString& name) : QARPrtDialog(name, kDefinitionPanelStyle, 0, 0) {
   SetTitle(Resource("ThreadTitle", "Thread Definition"));
   SetDefaultButton(QARDlgWndBtnOK);
 }

@@ -738,8 +738,8 @@ void QARPrtCreateTrimCom::ShowWidgetPanel(bool volume) {
     vidWidget_->ManageFieldFocus(1, 1);
     vidWidget_->ManageFieldFocus(2, 0);
   }
-  vidDialog_->SetButtonEnableFlag(0x80, false);
-  vidDialog_->SetButtonEnableFlag(2, false);
+  vidDialog_->SetButtonEnableFlag(QARVidButtonPreview, false);
+  vidDialog_->SetButtonEnableFlag(QARVidButtonOK, false);
   if (!volume && vidWidget_) {
     if (const QARIPrtPart_var part{GetPart()}) vidWidget_->SetFirstField(part->GetCurrentFeature());
     vidWidget_->ManageFieldFocus(1, 0);

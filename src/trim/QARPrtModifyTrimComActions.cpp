@@ -17,6 +17,7 @@
 #include "qar/services.h"
 #include "qar/settings.h"
 #include "qar/shapeutilities.h"
+#include "trim/EmptyHighlightSets.h"
 #include "trim/HighestPublicTool.h"
 #include "trim/QARPrtCreateTrimCom.h"
 #include "trim/QARPrtCreateTrimPanel.h"
@@ -34,11 +35,6 @@ QARISpecObject_var ValueOf(QARPathElementAgent* agent) {
 }
 
 bool Same(const QARISpecObject_var& a, const QARISpecObject_var& b) { return a && b && a.get() == b.get(); }
-
-void EmptyActionSets(QARHSO* hso, QARPSO* pso) {
-  if (hso) hso->Empty();
-  if (pso) pso->Empty();
-}
 
 // Whether a picked face's name stands for several faces that continue each other smoothly, all
 // of its smooth set: the user may mean any of them, or all.
@@ -250,7 +246,7 @@ bool QARPrtModifyTrimCom::AfterOperandChange(const QARISpecObject_var& pick, boo
   ShowSeamFaces(1);
   if (const QARIRedrawEvent_var redraw{part_.get()}) redraw->RaiseRedrawEvent();
   if (fromLabels)
-    EmptyActionSets(GetHSO(), GetPSO());
+    EmptyHighlightSets(GetHSO(), GetPSO());
   else
     ClearHighlight(nullptr);
   if (QARHSO* hso = GetHSO()) hso->AddElement(pick.get());
@@ -311,7 +307,7 @@ bool QARPrtModifyTrimCom::ResetFieldAgents(void*) {
 }
 
 bool QARPrtModifyTrimCom::ClearHighlight(void*) {
-  EmptyActionSets(GetHSO(), GetPSO());
+  EmptyHighlightSets(GetHSO(), GetPSO());
   return true;
 }
 
@@ -337,7 +333,7 @@ bool QARPrtModifyTrimCom::AddPickedFace(void* data) {
       // A pick of a listed face takes it out of its list.
       if (!WithdrawFromAnyList(picked, keep)) RecordPickedFace(picked, keep);
       RefreshFaceLists(1, 1, 0);
-      EmptyActionSets(GetHSO(), GetPSO());
+      EmptyHighlightSets(GetHSO(), GetPSO());
     }
     if (faceAgent) faceAgent->InitializeAcquisition();
     // The field's request is answered: the next field clicked, of either side, is a new request.

@@ -18,6 +18,7 @@
 #include "qar/settings.h"
 #include "qar/visualization.h"
 #include "qar/widgets.h"
+#include "trim/EmptyHighlightSets.h"
 #include "trim/QARPrtCreateTrimPanel.h"
 #include "trim/QARPrtModifyTrimCom.h"
 #include "trim/QARPrtTrimPanelVid.h"
@@ -34,11 +35,6 @@ constexpr int kTransparentInheritance = 4096;
 constexpr int kInheritanceMask = 0x7fffff;
 constexpr int kInheritedRep = 0x1000;
 constexpr int kOwnRep = 0x2000;
-
-void EmptySets(QARHSO* hso, QARPSO* pso) {
-  if (hso) hso->Empty();
-  if (pso) pso->Empty();
-}
 
 void Colour(QARCell* cell, int show) {
   QARBody* body = cell ? cell->GetBody() : nullptr;
@@ -75,7 +71,7 @@ QARISpecObject_var QARPrtModifyTrimCom::GetShownOperand(const QARISpecObject_var
 }
 
 void QARPrtModifyTrimCom::HighlightOperand(const QARISpecObject_var& operand) {
-  EmptySets(GetHSO(), GetPSO());
+  EmptyHighlightSets(GetHSO(), GetPSO());
   if (QARHSO* hso = GetHSO(); hso && operand) hso->AddElement(GetShownOperand(operand).get());
 }
 
@@ -161,7 +157,7 @@ void QARPrtModifyTrimCom::PrepareFeature(int createFlag) {
   ShowSeamFaces(1);
   RefreshFaceLists(1, 0, 1);
   if (QARIPrtBooleanOperation_var(feature_.get())) {
-    EmptySets(GetHSO(), GetPSO());
+    EmptyHighlightSets(GetHSO(), GetPSO());
     if (QARHSO* hso = GetHSO()) {
       if (const QARISpecObject_var cutting = GetShownOperand(GetCuttingVolume())) hso->AddElement(cutting.get());
       if (const QARISpecObject_var object = GetShownOperand(GetTrimObject())) hso->AddElement(object.get());
@@ -370,7 +366,7 @@ bool QARPrtModifyTrimCom::PreviewAction(void*) {
   RefreshFaceLists(0, 0, 0);
   try {
     if (feature_) feature_->Update();
-    EmptySets(GetHSO(), GetPSO());
+    EmptyHighlightSets(GetHSO(), GetPSO());
     if (QARHSO* hso = GetHSO(); hso && feature_) {
       if (context_ == 4) {
         hso->AddElement(feature_.get());
@@ -395,7 +391,7 @@ bool QARPrtModifyTrimCom::OkAction(void* data) {
     const QARIMechanicalVisu_var visu(tool.get());
     if (!visu || visu->GetVisibility() == 1) ShowWhatToolGives(tool, !IsAggregatedBy(tool, feature_));
   }
-  EmptySets(GetHSO(), GetPSO());
+  EmptyHighlightSets(GetHSO(), GetPSO());
   if (prt_uniontrim == 1 && prt_uniontrim_tempvisu == 0 && (context_ == 4 || createMode_ == 0))
     SuspendPartModelEvents(0);
   return QARPrtModifyCmd::OkAction(data);

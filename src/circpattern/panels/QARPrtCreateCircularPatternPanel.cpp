@@ -3,6 +3,7 @@
 #include "circpattern/panels/QARPrtCreateCircularPatternPanel.h"
 
 #include "circpattern/QARPrtModifyCircularPatternCommand.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -27,7 +28,6 @@ constexpr const char* kCatalog = "QARPrtCreateCircularPatternPanel";
 constexpr QARDlgStyle kDrivingFrameStyle = 0x40000;
 constexpr QARDlgStyle kComboStyle = 0x40000;
 constexpr int kComboWidth = 20;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
 constexpr unsigned kLengthEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling | QARQvo::QARQvoWithSpinner |
                                         QARQvo::QARQvoNoRename | QARQvo::QARQvoNoFormula;
 
@@ -412,12 +412,12 @@ void QARPrtCreateCircularPatternPanel::GetInPanelEdition() {
   QARDlgFrame* frames[] = {firstFrame_, crownFrame_, positionning_};
   for (const EditorSpec& spec : kEditors)
     if (!editors_[spec.parameter])
-      editors_[spec.parameter] =
-          MakeParameterEditor(parameters_[spec.parameter], spec.name, frames[spec.frame],
-                              spec.length ? kLengthEditorStyle : kEditorStyle, spec.label, labels_[spec.parameter]);
+      editors_[spec.parameter] = MakeParameterEditor(parameters_[spec.parameter], spec.name, frames[spec.frame],
+                                                     spec.length ? kLengthEditorStyle : kValueEditorStyle, spec.label,
+                                                     labels_[spec.parameter]);
   if (prt_stagger_circpattern != 0 && !editors_[P::kStaggerStep]) {
     editors_[P::kStaggerStep] = MakeParameterEditor(parameters_[P::kStaggerStep], "StaggeredPatt", staggeredFrame_,
-                                                    kEditorStyle, "QvoLabelSS", labels_[P::kStaggerStep]);
+                                                    kValueEditorStyle, "QvoLabelSS", labels_[P::kStaggerStep]);
     SetStagParamControl(editors_[P::kStaggerStep]);
   }
 }

@@ -28,7 +28,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyDefeaturingCmd, QARPrtModifyCmd, TypeOfClass
 namespace {
 
 constexpr QARAgentBehavior kVolumeBehavior = 0x800850;
-constexpr QARAgentBehavior kNotificationBehavior = 32;
 
 }  // namespace
 
@@ -167,10 +166,9 @@ void QARPrtModifyDefeaturingCmd::MakeStatesAndTransitions() {
   AddTransition(initial, initial, IsOutputSetCondition(filterEditAgent_), Action(&C::FilterEditAction));
   AddTransition(initial, initial, IsOutputSetCondition(panelInteractionAgent_), Action(&C::PanelInteractionAction));
   if (!IsInVolumeContext()) return;
-  volumeToDefeatureAgent_ = new QARDialogAgent("VolumetoDefeature", kNotificationBehavior, QARCommandModeUndefined);
+  volumeToDefeatureAgent_ = new QARDialogAgent("VolumetoDefeature", kDialogAgentBehavior, QARCommandModeUndefined);
   volumeToDefeatureAgent_->AcceptOnNotify(panelSender, QARPrtVolumeDefeaturingNotification::ClassName());
-  clearSelectionAgent_ =
-      new QARDialogAgent("ClearSelObjectToDefeature", kNotificationBehavior, QARCommandModeUndefined);
+  clearSelectionAgent_ = new QARDialogAgent("ClearSelObjectToDefeature", kDialogAgentBehavior, QARCommandModeUndefined);
   clearSelectionAgent_->AcceptOnNotify(nullptr, QARPrtRemoveClearNotification::ClassName());
   volumeSupportAgent_ = new QARFeatureImportAgent("VolumeSupport", nullptr, kVolumeBehavior);
   volumeSupportAgent_->SetOrderedElementType(QARIMfTriDimResult::ClassName());

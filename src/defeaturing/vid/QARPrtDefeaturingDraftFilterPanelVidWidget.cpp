@@ -1,6 +1,7 @@
 // The draft filter's widget: its controls, the direction field and the thin-wall boxes.
 #include "defeaturing/vid/QARPrtDefeaturingDraftFilterPanelVidWidget.h"
 
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr const char* kDefeaturingDraftFilterPanelVidWidgetCatalog = "QARPrtDefeaturingDraftFilterPanelVidWidget";
 const QARUnicodeString kMaxWallThickness("MaxWallThickness");
-
-QARGuiContextualMenuData MenuOf(std::initializer_list<const char*> items) {
-  QARGuiContextualMenuData menu;
-  for (const char* item : items) menu = menu | QARGuiContextualMenuData("", item);
-  return menu;
-}
 
 }  // namespace
 
@@ -125,9 +120,10 @@ void QARPrtDefeaturingDraftFilterPanelVidWidget::UpdatePullingDirectionSelector(
   if (!direction_) return;
   direction_->AddElement(direction.get());
   direction_->SetContextualMenu(
-      direction ? MenuOf({"QARZVNRemoveMenu", "QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu",
-                          "QARZVNSwapHideShowMenu", "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu"})
-                : QARGuiContextualMenuData());
+      direction
+          ? ContextualItemsMenu("", {"QARZVNRemoveMenu", "QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu",
+                                     "QARZVNSwapHideShowMenu", "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu"})
+          : QARGuiContextualMenuData());
 }
 
 void QARPrtDefeaturingDraftFilterPanelVidWidget::GetFiltOutThinWallDraftStatus(unsigned char& status) const {

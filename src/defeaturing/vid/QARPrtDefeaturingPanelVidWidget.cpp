@@ -2,6 +2,7 @@
 #include "defeaturing/vid/QARPrtDefeaturingPanelVidWidget.h"
 
 #include "framework/commands/QARPrtPanelCmd.h"
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -28,12 +29,6 @@ constexpr const char* kDefeaturingPanelVidWidgetCatalog = "QARPrtDefeaturingPane
 constexpr const char* kFiltersProperty = "Filters_Prop";
 
 QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kDefeaturingPanelVidWidgetCatalog, key); }
-
-QARGuiContextualMenuData FaceMenuOf(std::initializer_list<const char*> items) {
-  QARGuiContextualMenuData menu;
-  for (const char* item : items) menu = menu | QARGuiContextualMenuData("", item);
-  return menu;
-}
 
 }  // namespace
 
@@ -197,8 +192,9 @@ void QARPrtDefeaturingPanelVidWidget::SetSupport(const QARISpecObject_var& suppo
   if (shown) {
     volume_->AddElement(shown.get());
     volume_->SetFlagObject(support.get());
-    volume_->SetContextualMenu(FaceMenuOf({"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
-                                           "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu", "QARZVNRemoveMenu"}));
+    volume_->SetContextualMenu(
+        ContextualItemsMenu("", {"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
+                                 "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu", "QARZVNRemoveMenu"}));
   } else {
     volume_->RemoveElement();
     volume_->SetContextualMenu(QARGuiContextualMenuData());

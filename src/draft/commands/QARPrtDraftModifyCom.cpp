@@ -4,6 +4,7 @@
 
 #include "draft/handles/QARPrtDraftInvertor.h"
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/errors.h"
@@ -133,7 +134,6 @@ void QARPrtDraftModifyCom::AcceptNotifications(QARCommand* sender,
 // direction (also a point met on a graphic element), the points on edges, vertices, points, planes
 // or zero-dimension results, and the angle dimensions.
 void QARPrtDraftModifyCom::ConfigurePickAgents() {
-  constexpr QARAgentBehavior kSelection = static_cast<QARAgentBehavior>(0x800804);
   RsurSupport->SetElementType("QARIRSur");
   // A plane of the tree answers the plane interface, not the surface results' one: each of these
   // fields takes planes as well.
@@ -151,7 +151,7 @@ void QARPrtDraftModifyCom::ConfigurePickAgents() {
   ZeroDimFeature->SetElementType("QARIMfZeroDimResult");
   ZeroDimFeature->SetRepeatMode(1);
   for (QARFeatureImportAgent* agent : {RsurSupport, Neutral, Parting, Limiting, PullDir, Point, ZeroDimFeature})
-    agent->SetBehavior(kSelection);
+    agent->SetBehavior(kPickAgentBehavior);
   // A dimension of a point's angle picked in the view.
   Dimension->SetElementType("QARIDimCst");
   Dimension->SetBehavior(static_cast<QARAgentBehavior>(0x800004));

@@ -1,20 +1,13 @@
 // The draft definition command: the draft's form and material options, the parting option asked
 // for the second side, the switch to a reflect line, points picked as point features and the pick
 // of a point angle's dimension, with the states and transitions of their agents.
+#include "draft/commands/DraftSideModes.h"
 #include "draft/commands/QARPrtDraftModifyCom.h"
 #include "qar/errors.h"
 #include "qar/features/dimensions.h"
 #include "qar/selection.h"
 #include "qar/sketch.h"
 #include "qar/statecommand.h"
-
-namespace {
-
-constexpr int kSquareMode = 3;
-constexpr int kAddMaterialMode = 4;
-constexpr int kRemoveMaterialMode = 5;
-
-}  // namespace
 
 void QARPrtDraftModifyCom::BuildFormAndTypeTransitions() {
   for (int state = 0; state < kStates; ++state) {

@@ -3,6 +3,7 @@
 // reflect line and the panel hooks on the widget's operations.
 #include <string_view>
 
+#include "draft/commands/DraftSideModes.h"
 #include "draft/commands/QARPrtVidDraftModifyCom.h"
 #include "draft/vid/QARPrtDraftPanelVid.h"
 #include "draft/vid/QARPrtDraftPanelVidWidget.h"
@@ -10,19 +11,12 @@
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
 
-namespace {
-
-constexpr int kHookSquareMode = 3;
-constexpr int kHookAddMaterialMode = 4;
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // What the widget shows
 // ---------------------------------------------------------------------------------------------
 void QARPrtVidDraftModifyCom::ShowWidgetDraftForm() {
   QARIPrtDraft_var sides = Sides();
-  if (widget_ && sides) widget_->SetDraftForm(sides->GetMode(1) == kHookSquareMode ? 1 : 0);
+  if (widget_ && sides) widget_->SetDraftForm(sides->GetMode(1) == kSquareMode ? 1 : 0);
 }
 
 void QARPrtVidDraftModifyCom::ShowWidgetFacesToDraft() {
@@ -68,7 +62,7 @@ void QARPrtVidDraftModifyCom::ShowWidgetSelectionMode() {
 void QARPrtVidDraftModifyCom::ComputeDraftTypeAvailability(bool& variable, bool& reflect) {
   QARIPrtDraft_var sides = Sides();
   if (!sides) return;
-  if (sides->GetMode(1) >= kHookAddMaterialMode || sides->GetSelectionByNeutral() == 1) {
+  if (sides->GetMode(1) >= kAddMaterialMode || sides->GetSelectionByNeutral() == 1) {
     variable = reflect = false;
     return;
   }
@@ -324,14 +318,14 @@ int QARPrtVidDraftModifyCom::GetPanelDraftForm() { return widget_ ? widget_->Get
 void QARPrtVidDraftModifyCom::UpdatePanelDraftForm() {
   QARIPrtDraft_var sides = Sides();
   if (!widget_ || !sides) return;
-  widget_->UpdateDraftFormCombo(sides->GetMode(1) < kHookAddMaterialMode ? 1 : 0);
+  widget_->UpdateDraftFormCombo(sides->GetMode(1) < kAddMaterialMode ? 1 : 0);
   ShowWidgetDraftForm();
 }
 
 void QARPrtVidDraftModifyCom::UpdatePanelPartingOption() {
   QARIPrtDraft_var sides = Sides();
   if (!widget_ || !sides) return;
-  widget_->UpdatePartingCombo(_Variable == 1 ? 1 : sides->GetMode(1) < kHookAddMaterialMode ? 0 : 2);
+  widget_->UpdatePartingCombo(_Variable == 1 ? 1 : sides->GetMode(1) < kAddMaterialMode ? 0 : 2);
   ShowWidgetPartingOption();
 }
 

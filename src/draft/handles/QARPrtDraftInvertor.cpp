@@ -1,6 +1,7 @@
 // The draft's pulling-direction arrow: placed from the draft, a click sent to the owning command.
 #include "draft/handles/QARPrtDraftInvertor.h"
 
+#include "framework/agents/InvertorStyle.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/env.h"
 #include "qar/features/draftfillet.h"
@@ -12,7 +13,7 @@ bool IsCompatiblePlacement() { return QARGetEnvValue("PRT_DRAFT_PULLDIR_TQZ_MAXI
 }  // namespace
 
 QARPrtDraftInvertor::QARPrtDraftInvertor(QARCommand* owner, QARISpecObject_var draft)
-    : QARAuiInvertor(owner, "Invertor", 8), draft_(draft) {
+    : QARAuiInvertor(owner, "Invertor", kInvertorStyle), draft_(draft) {
   Set2DVisuMode(-1, 0);
   Set3DVisuMode(1, 0);
   if (new_manip_3d == 0) Disable3D();

@@ -7,6 +7,7 @@
 
 #include "draft/commands/QARPrtDraftModifyCom.h"
 #include "framework/commands/SameObject.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlCallbackTable.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/SelectorContextItems.h"
@@ -24,9 +25,6 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftBothSidesPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
 
 namespace {
-
-constexpr QARDlgStyle kPanelStyle = 0x4040100;
-constexpr unsigned kAngleEditorStyle = 0x3;  // with spinner, without label
 
 struct ModeLine {
   int value;
@@ -55,7 +53,7 @@ QARPrtDraftBothSidesPanel::QARPrtDraftBothSidesPanel(const QARString& name, int,
 }
 
 QARPrtDraftBothSidesPanel::QARPrtDraftBothSidesPanel(const QARString& name)
-    : QARPrtDraftBothSidesPanel(name, 0, kPanelStyle, 0, 0) {}
+    : QARPrtDraftBothSidesPanel(name, 0, kDefinitionPanelStyle, 0, 0) {}
 
 QARPrtDraftBothSidesPanel::~QARPrtDraftBothSidesPanel() = default;
 
@@ -193,7 +191,7 @@ void QARPrtDraftBothSidesPanel::BuildSideOneFields(QARDialog* sidePage, QARDialo
   SideFields& side = side1_;
   if (!side.angleFrame) side.angleFrame = new QARDlgFrame(sidePage, "FrameAngle", 0xc0001);
   if (!side.angleEditor && angle1_ && side.angleFrame)
-    side.angleEditor = new QARQvoParamFrame(side.angleFrame, "Angle", angle1_, kAngleEditorStyle, QARUnicodeString());
+    side.angleEditor = new QARQvoParamFrame(side.angleFrame, "Angle", angle1_, kValueEditorStyle, QARUnicodeString());
   if (side1Page_) BuildVariableControls(side, sidePage, "");
   if (!side.facesFrame) side.facesFrame = new QARDlgFrame(sidePage, "FrameElement", 0x1);
   if (!side.faces.selector && side.facesFrame) side.faces = MakeField(side.facesFrame, "NeutralCont");
@@ -232,7 +230,7 @@ void QARPrtDraftBothSidesPanel::BuildFittedFrame() {
   const QARIQvoParm_var fitted = sides ? sides->GetFittedParameter() : QARIQvoParm_var();
   if (!fittedEditor_ && fitted && frameFitted_)
     fittedEditor_ =
-        new QARQvoParamFrame(frameFitted_, "FittedParameter", fitted, kAngleEditorStyle, QARUnicodeString());
+        new QARQvoParamFrame(frameFitted_, "FittedParameter", fitted, kValueEditorStyle, QARUnicodeString());
 }
 
 // A draft without a second side's angle gets one, made by the part and attached to the draft.
@@ -263,7 +261,7 @@ void QARPrtDraftBothSidesPanel::BuildSideTwoFields() {
   angle2_ = draft_ ? draft_->GetAngleParameter(2) : QARIQvoParm_var();
   if (!angle2_) angle2_ = AttachSecondAngle();
   if (!side.angleEditor && angle2_ && side.angleFrame)
-    side.angleEditor = new QARQvoParamFrame(side.angleFrame, "Angle2", angle2_, kAngleEditorStyle, QARUnicodeString());
+    side.angleEditor = new QARQvoParamFrame(side.angleFrame, "Angle2", angle2_, kValueEditorStyle, QARUnicodeString());
   BuildVariableControls(side, side2Page_, "2");
   if (!side.facesFrame) side.facesFrame = new QARDlgFrame(side2Page_, "FrameElement2", 0x1);
   if (side.facesFrame) {
@@ -748,7 +746,7 @@ void QARPrtDraftBothSidesPanel::SetDraftAngleParameter(QARIQvoParm_var parameter
     side1_.angleEditor->SetParameter(parameter, 0);
   else if (side1_.angleFrame)
     side1_.angleEditor =
-        new QARQvoParamFrame(side1_.angleFrame, "Angle", parameter, kAngleEditorStyle, QARUnicodeString());
+        new QARQvoParamFrame(side1_.angleFrame, "Angle", parameter, kValueEditorStyle, QARUnicodeString());
 }
 
 QARIQvoParm_var QARPrtDraftBothSidesPanel::GetAngleParameter(int side) { return side == 1 ? angle1_ : angle2_; }

@@ -2,6 +2,7 @@
 #include "draft/panels/QARPrtDraftPanel.h"
 
 #include "draft/commands/QARPrtDraftModifyCom.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -14,12 +15,10 @@
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftPanel, QARPrtDraftBothSidesPanel, TypeOfClass_Implementation, "QARNull")
 
-namespace {
-constexpr QARDlgStyle kDraftPanelStyle = 0x4040100;
-}
+namespace {}
 
 QARPrtDraftPanel::QARPrtDraftPanel(const QARString& name, int draftType, int contextCode)
-    : QARPrtDraftBothSidesPanel(name, 0, kDraftPanelStyle, 1, contextCode), draftType_(draftType) {}
+    : QARPrtDraftBothSidesPanel(name, 0, kDefinitionPanelStyle, 1, contextCode), draftType_(draftType) {}
 
 QARPrtDraftPanel::~QARPrtDraftPanel() = default;
 

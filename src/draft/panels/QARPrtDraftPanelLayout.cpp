@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "draft/panels/QARPrtDraftPanel.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlCallbackTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -12,8 +13,7 @@
 
 namespace {
 
-constexpr unsigned kDraftAngleEditorStyle = 0x3;  // with spinner, without label
-constexpr int kRowKind = QARDlgCenter;            // the kind a row's controls are attached with
+constexpr int kRowKind = QARDlgCenter;  // the kind a row's controls are attached with
 
 QARDlgLabel* NewLabel(QARDialog* parent, const char* name) {
   return parent ? new QARDlgLabel(parent, name, 0x100000) : nullptr;
@@ -134,7 +134,7 @@ void QARPrtDraftPanel::BuildTypeRadios() {
 void QARPrtDraftPanel::BuildAngleEditor() {
   const QARIQvoParm_var angle = draft_ ? draft_->GetAngleParameter(1) : QARIQvoParm_var();
   if (angle && !side1_.angleEditor)
-    side1_.angleEditor = new QARQvoParamFrame(frameMain1_, "Angle", angle, kDraftAngleEditorStyle, QARUnicodeString());
+    side1_.angleEditor = new QARQvoParamFrame(frameMain1_, "Angle", angle, kValueEditorStyle, QARUnicodeString());
 }
 
 void QARPrtDraftPanel::BuildNeutralFrame(QARDlgFrame* main) {

@@ -5,6 +5,7 @@
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/services/PlanarFacePick.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"
@@ -26,14 +27,13 @@ QAR_IMPLEMENT_CLASS(QARPrtModifyEdgeFilletCommand, QARPrtModifyBaseFilletCommand
 
 namespace {
 
-constexpr QARAgentBehavior kPickBehaviour = static_cast<QARAgentBehavior>(0x800804);
 constexpr const char* kQuestions = "QARPrtModifyFilletCommand";
 constexpr const char* kImplicitTitle = "Implicit cliff edge";
 
 QARPathElementAgent* MakePickAgent(const char* name, std::initializer_list<const char*> types) {
   auto* agent = new QARPathElementAgent(name);
   for (const char* type : types) agent->AddElementType(type);
-  agent->SetBehavior(kPickBehaviour);
+  agent->SetBehavior(kPickAgentBehavior);
   agent->SetRepeatMode(1);
   return agent;
 }
@@ -63,7 +63,7 @@ QARPrtModifyEdgeFilletCommand::QARPrtModifyEdgeFilletCommand(const QARString& na
     partingAgentPoint_->AddElementType(type);
   partingAgentZeroDim_->AddElementType("QARIMfZeroDimResult");
   for (QARPathElementAgent* agent : {partingAgentPoint_, partingAgentZeroDim_}) {
-    agent->SetBehavior(kPickBehaviour);
+    agent->SetBehavior(kPickAgentBehavior);
     agent->SetRepeatMode(1);
   }
   for (QARPathElementAgent* agent : {partingAgentPoint_, partingAgentZeroDim_, partingAgentRsur_})

@@ -6,6 +6,7 @@
 
 #include "fillet/base/QARPrtModifyEdgeFilletCommand.h"
 #include "fillet/base/QARSpecialFeatureAgent.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/FeatureGeometry.h"
 #include "framework/commands/OneElementList.h"
 #include "qar/agents.h"
@@ -73,7 +74,7 @@ QARSpecialFeatureAgent* QARPrtModifyEdgeFilletCommand::MakeFeatureSelectionAgent
   if (selected && (prt_rules_based || IsInShapeContext() || (IsInVolumeContext() && f_internal_edges)))
     for (const char* type : {"QARIMfTriDimResult", "QARMfSolidGeom"}) agent->AddElementType(type);
   if (!selected && prt_rules_based) agent->AddElementType("QARIMfTriDimResult");
-  agent->SetBehavior(selected ? 0x800800 : 0x800804);
+  agent->SetBehavior(selected ? 0x800800 : kPickAgentBehavior);
   agent->SetRepeatMode(1);
   agent->SetFilter(Filter(&QARPrtModifyEdgeFilletCommand::_FilterIntersectionFilletSelection));
   return agent;

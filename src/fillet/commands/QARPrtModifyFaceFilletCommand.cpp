@@ -8,6 +8,7 @@
 #include "fillet/panels/QARPrtCreateFaceFilletPanel.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVid.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVidWidget.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/vid/CommandWidgetDialog.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
@@ -25,7 +26,6 @@ QAR_IMPLEMENT_CLASS(QARPrtModifyFaceFilletCommand, QARPrtModifyBaseFilletCommand
 
 namespace {
 
-constexpr QARAgentBehavior kPickBehaviour = static_cast<QARAgentBehavior>(0x800804);
 constexpr QARAgentBehavior kCommandBehaviour = static_cast<QARAgentBehavior>(0x4000);
 
 int ContextCodeOf(const QARString* context) {
@@ -88,13 +88,13 @@ void QARPrtModifyFaceFilletCommand::ConfigureAgents() {
   listen(keepEdgeAgent_, QARPrtPosNotification::ClassName());
   listen(objectAgent_, QARPrtObjectNotification::ClassName());
   firstFaceAgent_->SetElementType("QARIRSur");
-  firstFaceAgent_->SetBehavior(kPickBehaviour);
+  firstFaceAgent_->SetBehavior(kPickAgentBehavior);
   secondFaceAgent_->SetElementType("QARIRSur");
   listen(holdCurveDialogAgent_, QARPrtFilletHoldCurveNotification::ClassName());
   listen(spineDialogAgent_, QARPrtFilletSpineNotification::ClassName());
   for (QARFeatureImportAgent* curve : {holdCurveAgent_, spineAgent_}) {
     curve->SetRepeatMode(1);
-    curve->SetBehavior(kPickBehaviour);
+    curve->SetBehavior(kPickAgentBehavior);
     curve->SetElementType("QARIMfMonoDimResult");
   }
   spineAgent_->SetFilter(Filter(&QARPrtModifyFaceFilletCommand::_IsValidSelectionSpine));
@@ -103,20 +103,20 @@ void QARPrtModifyFaceFilletCommand::ConfigureAgents() {
   }
   listen(partingAgent_, QARPrtLimitingElementNotification::ClassName());
   partingAgentBidim_->SetRepeatMode(1);
-  partingAgentBidim_->SetBehavior(kPickBehaviour);
+  partingAgentBidim_->SetBehavior(kPickAgentBehavior);
   partingAgentBidim_->SetElementType("QARIMfBiDimResult");
   partingAgentRsur_->SetRepeatMode(1);
-  partingAgentRsur_->SetBehavior(kPickBehaviour);
+  partingAgentRsur_->SetBehavior(kPickAgentBehavior);
   partingAgentRsur_->SetElementType("QARIRSur");
   axisRevAgent_->SetRepeatMode(1);
   axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
   keepEdgeSelectionAgent_->SetRepeatMode(1);
   keepEdgeSelectionAgent_->SetElementType("QARIREdge");
-  keepEdgeSelectionAgent_->SetBehavior(kPickBehaviour);
+  keepEdgeSelectionAgent_->SetBehavior(kPickAgentBehavior);
   if (prt_face_fillet_near_point) {
     listen(nearPointDialogAgent_, QARPrtFaceFilletNearPointNotification::ClassName());
     for (const char* type : {"QARPoint", "QARIFVertex", "QARIMfZeroDimResult"}) nearPointAgent_->AddElementType(type);
-    nearPointAgent_->SetBehavior(kPickBehaviour);
+    nearPointAgent_->SetBehavior(kPickAgentBehavior);
     nearPointAgent_->SetFilter(Filter(&QARPrtModifyFaceFilletCommand::_IsNearPointLinear));
   }
   const char* removal = QARZVNUISelectorRemoveNotification::ClassName();

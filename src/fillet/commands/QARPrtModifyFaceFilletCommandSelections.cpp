@@ -61,11 +61,6 @@ int Find(const QARListValQARISpecObject_var& list, const QARISpecObject_var& ele
   return 0;
 }
 
-// The widget dialog's OK button and the parameter access settings of the radius.
-constexpr int kVidOKButton = 2;
-constexpr int kEditableAccess = 3;
-constexpr int kReadOnlyAccess = 1;
-
 }  // namespace
 
 // ---- Journal -------------------------------------------------------------------------------------
@@ -366,7 +361,7 @@ void QARPrtModifyFaceFilletCommand::UpdateMode() {
   const bool held = prt->GetSpine() || prt->GetHoldCurve();
   // With the widget panel the radius parameter itself is made read-only while it is driven.
   if (QARIQvoParm_var radius = faceFilletWidget_ ? prt->GetRadiusParameter() : nullptr)
-    radius->SetUserAccessMode(held ? kReadOnlyAccess : kEditableAccess);
+    radius->SetUserAccessMode(held ? QARParmAccessReadOnly : QARParmAccessEditable);
   if (!held) {
     if (filletPanel_) filletPanel_->SetRadiusSensitivity(QARDlgEnable);
     return;
@@ -590,7 +585,7 @@ void QARPrtModifyFaceFilletCommand::PropagateFillet() {
   const bool pair = prt && ((prt->GetSpine() != nullptr) == (prt->GetHoldCurve() != nullptr));
   const bool ready = faces->GetFirstFace() && faces->GetSecondFace() && pair;
   if (QARDlgDialog* panel = GiveMyPanel()) panel->SetOKSensitivity(ready ? QARDlgEnable : QARDlgDisable);
-  if (vidPanel_) vidPanel_->SetButtonEnableFlag(kVidOKButton, ready);
+  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK, ready);
   ManagePREVIEWSensitivity(ready ? 1 : 0);
   DrawKeepEdges(prt ? prt->GetKeepEdges() : QARListValQARISpecObject_var());
 }

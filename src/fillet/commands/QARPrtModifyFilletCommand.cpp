@@ -8,6 +8,7 @@
 #include "fillet/base/QARSpecialFeatureAgent.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/panels/QARPrtIntersectPanel.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtFilterToolbarNotification.h"
 #include "notifications/QARPrtNotifications.h"
@@ -30,10 +31,8 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyFilletCommand, QARPrtModifyEdgeFilletCommand
 
 namespace {
 
-constexpr QARAgentBehavior kFilletPickBehavior = 0x800804;
-
 QARPathElementAgent* MakePickAgent(QARPathElementAgent* agent, std::initializer_list<const char*> types,
-                                   QARAgentBehavior behavior = kFilletPickBehavior) {
+                                   QARAgentBehavior behavior = kPickAgentBehavior) {
   for (const char* type : types) agent->AddElementType(type);
   agent->SetBehavior(behavior);
   agent->SetRepeatMode(1);

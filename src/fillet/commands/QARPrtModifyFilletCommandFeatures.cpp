@@ -9,10 +9,6 @@
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 
-namespace {
-constexpr int kShown = 2;
-}  // namespace
-
 bool QARPrtModifyFilletCommand::ActSelectFeature(void*) {
   for (QARDialogAgent* agent :
        {panelSelectionAgent_, static_cast<QARDialogAgent*>(featureSelectionAgent_), objectAgent_})
@@ -32,7 +28,7 @@ bool QARPrtModifyFilletCommand::ActClearSelectAgainstFeatureAgent(void*) {
 
 void QARPrtModifyFilletCommand::ShowSelectedFeaturesInIntersectPanel() {
   const QARIPrtEdgeFillet_var prt(GetFillet().get());
-  if (!intersectPanel_ || !prt || intersectPanel_->GetVisibility() != kShown) return;
+  if (!intersectPanel_ || !prt || intersectPanel_->GetVisibility() != QARDlgShow) return;
   const QARListValQARISpecObject_var selected = prt->GetSelectedFeatures();
   for (int i = 1; i <= selected.Size(); ++i) intersectPanel_->AddFeature(selected[i], "", "");
   intersectPanel_->SetFeatures(&selected);

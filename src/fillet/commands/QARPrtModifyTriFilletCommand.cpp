@@ -9,6 +9,7 @@
 #include "fillet/services/PlanarFacePick.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVid.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVidWidget.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
@@ -28,13 +29,6 @@
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyTriFilletCommand, QARPrtModifyBaseFilletCommand, TypeOfClass_Implementation,
                         "QARNull")
-
-namespace {
-
-// The agents that pick faces and limiting elements on the part.
-constexpr QARAgentBehavior kPickBehavior = 0x800804;
-
-}  // namespace
 
 QARPrtModifyTriFilletCommand::QARPrtModifyTriFilletCommand(const QARPrtFilletDefinitionRequest* request)
     : QARPrtModifyTriFilletCommand(request ? request->createFlag : 0, QARPrtFilletRequestContext(request).Get()) {}
@@ -103,21 +97,21 @@ void QARPrtModifyTriFilletCommand::AcceptNotifications() {
 void QARPrtModifyTriFilletCommand::ArmSelectionAgents() {
   for (QARFeatureAgent* agent : {faceToFilletAgent_, faceToRemoveAgent_, goToRemoveAgent_, goToSelectAgent_})
     agent->SetElementType("QARIRSur");
-  faceToFilletAgent_->SetBehavior(kPickBehavior);
-  faceToRemoveAgent_->SetBehavior(kPickBehavior);
+  faceToFilletAgent_->SetBehavior(kPickAgentBehavior);
+  faceToRemoveAgent_->SetBehavior(kPickAgentBehavior);
   // The two agents the command values itself take no pick of the user's.
   goToRemoveAgent_->SetBehavior(QARAgentBhvTakesNoPick);
   goToSelectAgent_->SetBehavior(QARAgentBhvTakesNoPick);
   using C = QARPrtModifyTriFilletCommand;
   partingAgentBidim_->SetRepeatMode(1);
-  partingAgentBidim_->SetBehavior(kPickBehavior);
+  partingAgentBidim_->SetBehavior(kPickAgentBehavior);
   partingAgentBidim_->AddElementType("QARIMfBiDimResult");
   partingAgentRsur_->SetRepeatMode(1);
-  partingAgentRsur_->SetBehavior(kPickBehavior);
+  partingAgentRsur_->SetBehavior(kPickAgentBehavior);
   partingAgentRsur_->AddElementType("QARIRSur");
   partingAgentRsur_->SetFilter(Filter(&C::_IsValidSelectionParting));
   partingAgentPoint_->SetRepeatMode(1);
-  partingAgentPoint_->SetBehavior(kPickBehavior);
+  partingAgentPoint_->SetBehavior(kPickAgentBehavior);
   for (const char* type : {"QARIREdge", "QARPoint", "QARGraphicElementIntersection"})
     partingAgentPoint_->AddElementType(type);
   partingAgentPoint_->SetFilter(Filter(&C::_IsValidSelectionPartingPoint));

@@ -44,9 +44,6 @@ bool IsUnresolved(const QARISpecObject_var& face) {
 
 bool IsResolved(const QARISpecObject_var& face) { return face && !IsUnresolved(face); }
 
-// The widget dialog's OK button.
-constexpr int kGraphOKButton = 2;
-
 }  // namespace
 
 void QARPrtModifyTriFilletCommand::BuildGraph() {
@@ -522,7 +519,7 @@ void QARPrtModifyTriFilletCommand::RefreshSelection() {
     ShowPreviewVisu(1);
     QARPrtCreateTriFilletPanel* panel = TriPanel();
     const bool complete = first && second && toRemove;
-    if (vidPanel_) vidPanel_->SetButtonEnableFlag(kGraphOKButton, complete);
+    if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK, complete);
     // The classic panel's own OK button follows too: a fillet with a face missing cannot be kept.
     if (panel) panel->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
     // The widget's focus: the faces field while a face to fillet is missing, then the field of

@@ -3,6 +3,7 @@
 #include "fillet/panels/QARPrtCreateFaceFilletPanel.h"
 
 #include "fillet/base/QARPrtModifyBaseFilletCommand.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr const char* kFaceCommand = "QARPrtModifyFaceFilletCommand";
 
 constexpr QARDlgStyle kPanelStyle = 0x4040000;
-constexpr unsigned kFaceFilletEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 
 constexpr const char* kWireframe = "QARZVNWireframeCategory";
 constexpr const char* kOperations = "QARZVNOperationsCategory";
@@ -94,7 +94,7 @@ void QARPrtCreateFaceFilletPanel::Build() {
 
 void QARPrtCreateFaceFilletPanel::BuildMainControls(QARIPrtFaceFillet* prt) {
   if (QARIQvoParm_var radius = prt ? prt->GetRadiusParameter() : nullptr)
-    radiusEditor_ = new QARQvoParamFrame(mainFrame_, "", radius, kFaceFilletEditorStyle, "");
+    radiusEditor_ = new QARQvoParamFrame(mainFrame_, "", radius, kValueEditorStyle, "");
   radiusLabel_ = new QARDlgLabel(mainFrame_, "QvoLabel");
 
   facesList_ = new QARZVNUISelectorMulti(mainFrame_, "ObjectFrame");
@@ -115,7 +115,7 @@ void QARPrtCreateFaceFilletPanel::BuildMainControls(QARIPrtFaceFillet* prt) {
 
   conicCheck_ = new QARDlgCheckButton(mainFrame_, "Conic");
   if (QARIQvoParm_var conic = prt ? prt->GetConicParameter() : nullptr)
-    conicEditor_ = new QARQvoParamFrame(mainFrame_, "ConicParm", conic, kFaceFilletEditorStyle, "");
+    conicEditor_ = new QARQvoParamFrame(mainFrame_, "ConicParm", conic, kValueEditorStyle, "");
   const bool conicOn = prt && prt->GetConic() != 0;
   conicCheck_->SetState(conicOn ? QARDlgCheck : QARDlgUncheck, 0);
   SetControlSensitive(conicEditor_, conicOn);

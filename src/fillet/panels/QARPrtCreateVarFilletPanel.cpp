@@ -9,6 +9,7 @@
 #include "fillet/base/QARPrtModifyEdgeFilletCommand.h"
 #include "fillet/panels/PropagationComboLines.h"
 #include "fillet/services/BlendCornerServices.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -25,7 +26,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateVarFilletPanel, QARPrtCreateFilletPanel, Typ
 
 namespace {
 
-constexpr QARDlgStyle kVarFilletPanelStyle = 0x4040100;
 constexpr int kHidden = 4;
 
 QARString PlainContext(const QARString& context) {
@@ -57,7 +57,7 @@ constexpr LineText kPropagationTexts[] = {{"PanelVarFilletTangency", "Tangency"}
 }  // namespace
 
 QARPrtCreateVarFilletPanel::QARPrtCreateVarFilletPanel(const QARString& name, const QARString& context, int mode)
-    : QARPrtCreateFilletPanel(name, kVarFilletPanelStyle, HasMoreFor(PlainContext(context)),
+    : QARPrtCreateFilletPanel(name, kDefinitionPanelStyle, HasMoreFor(PlainContext(context)),
                               PlainContext(context) == "Functional" ? 1 : 0),
       mode_(mode) {
   mainFrame_ = GetMainFrame();

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "notifications/QARPrtNotifications.h"
@@ -16,8 +17,6 @@
 #include "qar/zvnselector.h"
 
 namespace {
-
-constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 
 const std::initializer_list<const char*> kPointCommands = {
     "QARZVNEndpointMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNExtremumMenu", "QARZVNIntersectMenu",
@@ -58,7 +57,8 @@ void QARPrtCreateVarFilletPanel::BuildMain() {
   if (!force_old_frame_radius) radiusFrame_ = new QARDlgFrame(mainFrame_, "RadiusFrame");
   QARDlgFrame* radiusParent = radiusFrame_ ? radiusFrame_ : mainFrame_;
   if (!IsVariable() || !radiusParm_) radiusParm_ = edge ? edge->GetRadiusParameter() : nullptr;
-  if (radiusParm_) radiusEditor_ = new QARQvoParamFrame(radiusParent, "RadiusEditor", radiusParm_, kEditorStyle, "");
+  if (radiusParm_)
+    radiusEditor_ = new QARQvoParamFrame(radiusParent, "RadiusEditor", radiusParm_, kValueEditorStyle, "");
   if (radiusFrame_) {
     chordRadio_ = new QARDlgRadioButton(radiusFrame_, "pChordButton");
     chordRadio_->SetIconName("I_Fillet_Chord");
@@ -73,7 +73,7 @@ void QARPrtCreateVarFilletPanel::BuildMain() {
   QARIPrtEdgeFillet_var prt(fillet_);
   const bool conic = prt && prt->GetConicMode() != 0;
   if (QARIQvoParm_var conicParm = prt ? prt->GetConicParameter() : nullptr)
-    conicEditor_ = new QARQvoParamFrame(mainFrame_, "ConicParm", conicParm, kEditorStyle, "");
+    conicEditor_ = new QARQvoParamFrame(mainFrame_, "ConicParm", conicParm, kValueEditorStyle, "");
   conicCheck_->SetState(conic ? QARDlgCheck : QARDlgUncheck, 0);
   SetControlSensitive(conicEditor_, conic);
 
@@ -175,7 +175,7 @@ void QARPrtCreateVarFilletPanel::BuildBlends() {
   QARIPrtEdgeFillet_var prt(fillet_);
   setbackParm_ = prt ? prt->GetSetbackParameter() : nullptr;
   if (prt_RelativeSetback) setbackTypeCheck_ = new QARDlgCheckButton(blendFrame_, "SetbackTypeButton");
-  if (setbackParm_) setbackEditor_ = new QARQvoParamFrame(blendFrame_, "", setbackParm_, kEditorStyle, "");
+  if (setbackParm_) setbackEditor_ = new QARQvoParamFrame(blendFrame_, "", setbackParm_, kValueEditorStyle, "");
   setbackLabel_ = new QARDlgLabel(blendFrame_, "SetbackValueLabel");
   blendFrame_->SetHorizontalAttachment(
       0, QARDlgTopOrLeft,
@@ -248,7 +248,7 @@ void QARPrtCreateVarFilletPanel::ModifyRadiusParameter(const QARIQvoParm_var& pa
     parent->RemoveAlongHorizontalTab(radiusEditor_);
     radiusEditor_->RequestDelayedDestruction();
   }
-  radiusEditor_ = new QARQvoParamFrame(parent, "RadiusEditor", radiusParm_, kEditorStyle, "");
+  radiusEditor_ = new QARQvoParamFrame(parent, "RadiusEditor", radiusParm_, kValueEditorStyle, "");
   if (!radiusEditor_) return;
   if (radiusFrame_)
     radiusFrame_->InsertAlongHorizontalTab(radiusEditor_, chordRadio_, QARDlgInsertBefore);

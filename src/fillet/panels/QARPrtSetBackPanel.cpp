@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fillet/services/BlendCornerServices.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
@@ -13,8 +14,6 @@
 #include "qar/zvnselector.h"
 
 namespace {
-
-constexpr unsigned kSetBackEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 
 const QARPrtValuesTablePanel::Table kCornersTable = {"LabCurrentCorner",
                                                      "SelCurrentCorner",
@@ -128,7 +127,7 @@ void QARPrtSetBackPanel::BuildSpinners() {
     if (QARIParmManipulator_var manipulator = distance->GetManipulator())
       manipulator->SetRange(0.0, QARParmLimitIncluded, 0.0, QARParmNoLimit);
     const std::string label = Text("SetBack", "SetBack").str() + std::to_string(i) + Text("Colon", ":").str();
-    auto* editor = new QARQvoParamFrame(frame, "", distance, kSetBackEditorStyle, "");
+    auto* editor = new QARQvoParamFrame(frame, "", distance, kValueEditorStyle, "");
     auto* name = new QARDlgLabel(frame, label.c_str());
     name->SetTitle(QARUnicodeString(label));
     frame->SetHorizontalAttachment(i - 1, QARDlgCenter, {name, editor});

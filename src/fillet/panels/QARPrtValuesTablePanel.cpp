@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/panels/ClassicPanelStyles.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dlgmultilist.h"
 #include "qar/paramframe.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr unsigned kValuesTableEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 constexpr int kColumns = 3;
 constexpr int kVisibleLines = 12;
 constexpr int kNumberColumn = 0;
@@ -176,8 +176,7 @@ void QARPrtValuesTablePanel::SetSelectRowInList(int row) {
 
 void QARPrtValuesTablePanel::MakeValueEditor() {
   if (!currentParameter_ || !currentFrame_) return;
-  valueEditor_ =
-      new QARQvoParamFrame(currentFrame_, "SpinCurrentValue", currentParameter_, kValuesTableEditorStyle, "");
+  valueEditor_ = new QARQvoParamFrame(currentFrame_, "SpinCurrentValue", currentParameter_, kValueEditorStyle, "");
   if (valueEditor_) valueEditor_->SetVisibility(QARDlgShow);
 }
 

@@ -10,6 +10,7 @@
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/vid/QARPrtDressUpIntersectPanelVid.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVid.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
@@ -25,13 +26,6 @@
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyVarFilletCommand, QARPrtModifyEdgeFilletCommand, TypeOfClass_Implementation,
                         "QARNull")
-
-namespace {
-
-// The agents that pick edges and faces on the part, the selection outside the part allowed.
-constexpr QARAgentBehavior kPickBehavior = 0x800804;
-
-}  // namespace
 
 QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(const QARPrtFilletDefinitionRequest* request)
     : QARPrtModifyVarFilletCommand(request ? request->createFlag : 0, QARPrtFilletRequestContext(request).Get()) {}
@@ -100,7 +94,7 @@ void QARPrtModifyVarFilletCommand::MakeAgents() {
   edgeSelectionAgent_->SetPrompt(QARUnicodeString("Sel Edge for fillet location"));
   edgeSelectionAgent_->AddElementType("QARIREdge");
   edgeSelectionAgent_->AddElementType("QARIRSur");
-  edgeSelectionAgent_->SetBehavior(kPickBehavior);
+  edgeSelectionAgent_->SetBehavior(kPickAgentBehavior);
   edgeSelectionAgent_->SetFilter(Filter(&QARPrtModifyBaseFilletCommand::_IsValidSelectionObject));
   trimTypeAgent_ = MakeFilletDialogAgent("_TrimType");
   keepEdgeSelectionAgent_ = new QARPathElementAgent("KeepEdge");
@@ -109,7 +103,7 @@ void QARPrtModifyVarFilletCommand::MakeAgents() {
   vertexAgent_->SetPrompt(QARUnicodeString("Sel Vertex to Impose"));
   for (const char* type : {"QARPoint", "QARIREdge", "QARGraphicElementIntersection"})
     vertexAgent_->AddElementType(type);
-  for (QARPathElementAgent* agent : {keepEdgeSelectionAgent_, vertexAgent_}) agent->SetBehavior(kPickBehavior);
+  for (QARPathElementAgent* agent : {keepEdgeSelectionAgent_, vertexAgent_}) agent->SetBehavior(kPickAgentBehavior);
   MakeImposedElementAgents();
   propagationModeAgent_ = MakeFilletDialogAgent("_PropagationMode");
   variationModeAgent_ = MakeFilletDialogAgent("_VariationMode");
@@ -120,7 +114,7 @@ void QARPrtModifyVarFilletCommand::MakeAgents() {
   filletTypeAgent_ = MakeFilletDialogAgent("_FilletType");
   spineAgent_ = new QARFeatureImportAgent("SpineAgent");
   spineAgent_->SetElementType("QARIMfMonoDimResult");
-  spineAgent_->SetBehavior(kPickBehavior);
+  spineAgent_->SetBehavior(kPickAgentBehavior);
   spineAgent_->SetRepeatMode(1);
   spineAgent_->SetFilter(Filter(&QARPrtModifyVarFilletCommand::_IsValidSelection));
   clearSpineAgent_ = MakeFilletDialogAgent("ClearSelectSpineAgent");

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kShown = 2;
 constexpr int kHidden = 4;
 
 QARDialogAgent* MakeDialogAgent(const char* name, QARAgentBehavior behavior = QARAgentBhvNone) {
@@ -155,7 +154,7 @@ QARListValQARISpecObject_var QARPrtModifyVarFilletCommand::IntersectPanelFeature
 void QARPrtModifyVarFilletCommand::ShowDialogVidIntersectPanel(const QARListValQARISpecObject_var& candidates) {
   if (intersectPanel_) {
     for (int i = 1; i <= candidates.Size(); ++i) intersectPanel_->AddFeature(candidates[i], "", "");
-    intersectPanel_->SetVisibility(kShown);
+    intersectPanel_->SetVisibility(QARDlgShow);
   }
   if (intersectPanelVid_ && intersectPanelVidWidget_) {
     QARListValQARISpecObject_var listed = candidates;

@@ -4,6 +4,7 @@
 // itself is highlighted instead.
 #include "fillet/handles/QARPrtVarFilletPoint.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/SameObject.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -13,8 +14,6 @@
 #include "qar/selection.h"
 
 namespace {
-
-constexpr QARAgentBehavior kImposedPickBehavior = 0x800804;
 
 // The level from which a sketch is no point to impose.
 constexpr int kFirstLevelWithoutSketchPoints = 4;
@@ -35,7 +34,7 @@ void QARPrtModifyVarFilletCommand::MakeImposedElementAgents() {
   planeAgent_ = new QARPathElementAgent("Surface");
   planeAgent_->SetPrompt(QARUnicodeString("Sel Plane to Impose"));
   planeAgent_->AddElementType("QARIMfBiDimResult");
-  for (QARPathElementAgent* agent : {featurePointAgent_, planeAgent_}) agent->SetBehavior(kImposedPickBehavior);
+  for (QARPathElementAgent* agent : {featurePointAgent_, planeAgent_}) agent->SetBehavior(kPickAgentBehavior);
   for (QARPathElementAgent* agent : {featurePointAgent_, vertexAgent_})
     agent->SetFilter(Filter(&QARPrtModifyVarFilletCommand::_IsValidSelectionPoint));
   planeAgent_->SetFilter(Filter(&QARPrtModifyVarFilletCommand::IsValidSelectionPlane));

@@ -6,12 +6,6 @@
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/dialog.h"
 
-namespace {
-
-constexpr int kVidOKButton = 2;
-
-}  // namespace
-
 void QARPrtModifyVarFilletCommand::SetDialogVidFilletTypeSensitivity(unsigned sensitivity) {
   if (filletPanel_) filletPanel_->SetFilletTypeSensitivity(sensitivity);
   unsigned char sensitive = sensitivity == QARDlgEnable ? 1 : 0;
@@ -43,5 +37,5 @@ void QARPrtModifyVarFilletCommand::ModifyDialogVidParm(QARIQvoParm_var parameter
 void QARPrtModifyVarFilletCommand::SetOKDialogVidSensitivity(unsigned char value) {
   // The classic OK knows only sensitive and insensitive: any other value leaves it as it is.
   if (filletPanel_ && value <= 1) filletPanel_->SetOKSensitivity(value == 1 ? QARDlgEnable : QARDlgDisable);
-  if (vidPanel_) vidPanel_->SetButtonEnableFlag(kVidOKButton, value != 0);
+  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK, value != 0);
 }

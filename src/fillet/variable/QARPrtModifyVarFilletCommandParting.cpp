@@ -6,6 +6,7 @@
 #include "fillet/base/FilletDialogAgent.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/SameObject.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -20,12 +21,6 @@
 #include "qar/statecommand.h"
 #include "qar/zvnselector.h"
 
-namespace {
-
-constexpr QARAgentBehavior kPartingPickBehavior = 0x800804;
-
-}  // namespace
-
 void QARPrtModifyVarFilletCommand::MakePartingAgents() {
   partingElementAgent_ = MakeFilletDialogAgent("_PartingElement");
   partingElementAgent_->AcceptOnNotify(filletPanel_, QARPrtPartingNotification::ClassName());
@@ -36,7 +31,7 @@ void QARPrtModifyVarFilletCommand::MakePartingAgents() {
   partingElementSelectionAgent_ = new QARFeatureImportAgent("PartingElementSelAgent");
   partingElementSelectionAgent_->SetOrderedElementType("QARIMfBiDimResult");
   partingElementSelectionAgent_->AddOrderedElementType("QARIRSur");
-  partingElementSelectionAgent_->SetBehavior(kPartingPickBehavior);
+  partingElementSelectionAgent_->SetBehavior(kPickAgentBehavior);
   partingElementSelectionAgent_->SetRepeatMode(1);
 }
 

@@ -20,12 +20,6 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 
-namespace {
-
-constexpr int kIntersectPanelShown = 2;  // the classic intersect panel's visibility when shown
-
-}  // namespace
-
 QARVidFraDialog* QARPrtModifyVarFilletCommand::GiveMyVidPanel() { return vidPanel_; }
 
 template <class N, class... A>
@@ -362,7 +356,7 @@ bool QARPrtModifyVarFilletCommand::GetDialogVidSharpEdgeRemovalSensitivity() {
 }
 
 bool QARPrtModifyVarFilletCommand::GetDialogVidIntersectPanelVisibility() {
-  bool shown = intersectPanel_ && intersectPanel_->GetVisibility() == kIntersectPanelShown;
+  bool shown = intersectPanel_ && intersectPanel_->GetVisibility() == QARDlgShow;
   if (intersectPanelVid_) shown = intersectPanelVid_->GetVisibleFlag() == 1;
   return shown;
 }
@@ -462,13 +456,6 @@ void QARPrtModifyVarFilletCommand::SetDialogVidPointList(const QARString&) {
   if (edgeVidWidget_) edgeVidWidget_->SetVidPointList();
 }
 
-namespace {
-
-constexpr int kWidgetOKButton = 2;
-constexpr int kVidPreviewButton = 0x80;
-
-}  // namespace
-
 void QARPrtModifyVarFilletCommand::UpdateDialogVidPanel() {
   if (filletPanel_) filletPanel_->UpdatePanel();
   if (!edgeVidWidget_) return;
@@ -476,7 +463,7 @@ void QARPrtModifyVarFilletCommand::UpdateDialogVidPanel() {
   unsigned char complete = 0;
   edgeVidWidget_->UpdateVidPanel(complete);
   // A fillet of features can be confirmed and previewed only once the widget holds all it needs.
-  if (vidPanel_ && propagation > 1) vidPanel_->SetButtonEnableFlag(kWidgetOKButton | kVidPreviewButton, complete != 0);
+  if (vidPanel_ && propagation > 1) vidPanel_->SetButtonEnableFlag(QARVidButtonOK | QARVidButtonPreview, complete != 0);
   // Until the edges state is first left the main value is what the user types.
   if (inEdgeState_ && edgeStateExits_ < 1) edgeVidWidget_->SetFocusInMainParameterEditor(1);
 }

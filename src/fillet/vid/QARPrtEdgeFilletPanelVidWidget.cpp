@@ -4,7 +4,9 @@
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 
 #include "fillet/vid/EdgeFilletPanelVidWidgetCatalog.h"
+#include "fillet/vid/EdgeFilletVariationTypes.h"
 #include "fillet/vid/FilletNoSelectionText.h"
+#include "fillet/vid/ShownControl.h"
 #include "framework/vid/CatalogLabels.h"
 #include "framework/vid/CheckButtonState.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
@@ -52,9 +54,6 @@ namespace {
 using Widget = QARPrtEdgeFilletPanelVidWidget;
 const char* const kOptionsKey = "Fillet_E_OptionsExp";
 constexpr double kDefaultRadius = 5.0;
-constexpr int kVariable = 1;
-constexpr int kConstant = 0;
-constexpr int kNValues = 2;
 
 QARUnicodeString EdgeFilletMessage(const char* key) {
   return QARMsgCatalog::BuildMessage(kEdgeFilletPanelVidWidgetCatalog, key, nullptr, 0, "");
@@ -62,10 +61,6 @@ QARUnicodeString EdgeFilletMessage(const char* key) {
 
 void SetTooltip(QARVidWidget* control, const char* key) {
   if (control) control->SetTooltipLongHelp(EdgeFilletMessage(key));
-}
-
-void SetShown(QARVidWidget* control, bool shown) {
-  if (control && (control->GetVisibleFlag() != 0) != shown) control->SetVisibleFlag(shown ? 1 : 0);
 }
 
 }  // namespace
@@ -234,7 +229,7 @@ int QARPrtEdgeFilletPanelVidWidget::VariationType() const {
   const QARIEdgeFillet_var edge(feature_);
   if (!prt || !edge) return 0;
   const int stored = prt->GetVariationType();
-  return stored == kConstant && edge->GetRadiusType() == kVariable ? kVariable : stored;
+  return stored == kConstantVariation && edge->GetRadiusType() == kVariableVariation ? kVariableVariation : stored;
 }
 
 // ---- Frames ------------------------------------------------------------------------------------------
@@ -414,16 +409,16 @@ void QARPrtEdgeFilletPanelVidWidget::SetCheckState(QARVidCtlButton* box, unsigne
   if (box) box->SetCheckState(state ? QARVidChecked : QARVidUnchecked);
 }
 
-void QARPrtEdgeFilletPanelVidWidget::ShowG1RibbonBySwitch() { SetShown(g1Check_, prt_G1_Fillet != 0); }
+void QARPrtEdgeFilletPanelVidWidget::ShowG1RibbonBySwitch() { SetControlShown(g1Check_, prt_G1_Fillet != 0); }
 
 void QARPrtEdgeFilletPanelVidWidget::OnClickVariableFilletButton(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!variableButton_ || !constantButton_) return;
-  SetShown(g1Check_, false);
+  SetControlShown(g1Check_, false);
   if (IsButtonChecked(variableButton_)) {
     SetButtonCheckStateFlag(nValuesButton_, false);
     SetButtonCheckStateFlag(constantButton_, false);
-    SetShown(pointsSelector_, true);
-    SetShown(variationCombo_, true);
+    SetControlShown(pointsSelector_, true);
+    SetControlShown(variationCombo_, true);
     DispatchNew(QARPrtVidEdgeFilletVariableBtnClick());
   } else {
     variableButton_->SetCheckState(QARVidChecked);
@@ -443,8 +438,8 @@ void QARPrtEdgeFilletPanelVidWidget::OnClickConstantFilletButton(QARBaseUnknown*
   ShowG1RibbonBySwitch();
   SetButtonCheckStateFlag(nValuesButton_, false);
   variableButton_->SetCheckState(QARVidUnchecked);
-  SetShown(pointsSelector_, false);
-  SetShown(variationCombo_, false);
+  SetControlShown(pointsSelector_, false);
+  SetControlShown(variationCombo_, false);
   DispatchNew(QARPrtVidEdgeFilletConstantBtnClick());
 }
 
@@ -457,30 +452,30 @@ void QARPrtEdgeFilletPanelVidWidget::OnClicknValuesFilletButton(QARBaseUnknown*,
   ShowG1RibbonBySwitch();
   SetButtonCheckStateFlag(variableButton_, false);
   SetButtonCheckStateFlag(constantButton_, false);
-  SetShown(pointsSelector_, false);
-  SetShown(variationCombo_, false);
+  SetControlShown(pointsSelector_, false);
+  SetControlShown(variationCombo_, false);
   DispatchNew(QARPrtVidEdgeFilletnValuesBtnClick());
 }
 
 int QARPrtEdgeFilletPanelVidWidget::GetButtonVariationType() const {
   if (!variableButton_ || !constantButton_ || !nValuesButton_) return -1;
-  if (IsButtonChecked(variableButton_)) return kVariable;
-  if (IsButtonChecked(constantButton_)) return kConstant;
-  if (IsButtonChecked(nValuesButton_)) return kNValues;
+  if (IsButtonChecked(variableButton_)) return kVariableVariation;
+  if (IsButtonChecked(constantButton_)) return kConstantVariation;
+  if (IsButtonChecked(nValuesButton_)) return kNValuesVariation;
   return -1;
 }
 
 void QARPrtEdgeFilletPanelVidWidget::SetButtonVariationType(int type) {
-  if (type == kConstant && constantButton_) {
+  if (type == kConstantVariation && constantButton_) {
     SetButtonCheckStateFlag(constantButton_, true);
     SetButtonCheckStateFlag(variableButton_, false);
     SetButtonCheckStateFlag(nValuesButton_, false);
     ShowG1RibbonBySwitch();
-  } else if (type == kVariable && variableButton_) {
+  } else if (type == kVariableVariation && variableButton_) {
     SetButtonCheckStateFlag(constantButton_, false);
     SetButtonCheckStateFlag(variableButton_, true);
     SetButtonCheckStateFlag(nValuesButton_, false);
-  } else if (type == kNValues && nValuesButton_) {
+  } else if (type == kNValuesVariation && nValuesButton_) {
     SetButtonCheckStateFlag(constantButton_, false);
     SetButtonCheckStateFlag(variableButton_, false);
     SetButtonCheckStateFlag(nValuesButton_, true);
@@ -525,8 +520,8 @@ void QARPrtEdgeFilletPanelVidWidget::OnClickVariableRadiusButton(QARBaseUnknown*
 
 int QARPrtEdgeFilletPanelVidWidget::GetVidChordalRadiusType() const {
   const int type = VariationType();
-  if (type == kVariable) return IsButtonChecked(chordalVarButton_) ? 0 : 1;
-  if (type == kConstant || type == kNValues) return IsButtonChecked(chordalButton_) ? 0 : 1;
+  if (type == kVariableVariation) return IsButtonChecked(chordalVarButton_) ? 0 : 1;
+  if (type == kConstantVariation || type == kNValuesVariation) return IsButtonChecked(chordalButton_) ? 0 : 1;
   return 1;
 }
 
@@ -597,11 +592,11 @@ unsigned char QARPrtEdgeFilletPanelVidWidget::GetVidSharpEdgeRemovalVisibility()
 }
 
 void QARPrtEdgeFilletPanelVidWidget::SetVidSharpEdgeRemovalVisibility(unsigned char& visible) {
-  SetShown(internalEdgeCheck_, visible != 0);
+  SetControlShown(internalEdgeCheck_, visible != 0);
 }
 
 void QARPrtEdgeFilletPanelVidWidget::SetVisibilityOfTrimRibbonBtn(unsigned char visible) {
-  SetShown(trimRibbonCheck_, visible != 0);
+  SetControlShown(trimRibbonCheck_, visible != 0);
 }
 
 void QARPrtEdgeFilletPanelVidWidget::SetVidFilletTypeSensitivity(unsigned char& sensitive) {
@@ -613,7 +608,7 @@ void QARPrtEdgeFilletPanelVidWidget::SetVidPropagComboSensitivity(unsigned char 
 }
 
 void QARPrtEdgeFilletPanelVidWidget::SetVidSelectedFeaturesFrameVisibility(unsigned char visible) {
-  SetShown(selectedFeaturesSelector_, visible != 0);
+  SetControlShown(selectedFeaturesSelector_, visible != 0);
 }
 
 // ---- Value editors ------------------------------------------------------------------------------------
@@ -636,7 +631,7 @@ double QARPrtEdgeFilletPanelVidWidget::GetVidCurrentValueSetBackValue() const {
 
 void QARPrtEdgeFilletPanelVidWidget::ModifyVidRadiusParameter(QARIQvoParm_var& parameter) {
   const int type = GetButtonVariationType();
-  QARVidCtl* frame = type == kVariable ? currentRadiusControl_ : type >= 0 ? radiusControl_ : nullptr;
+  QARVidCtl* frame = type == kVariableVariation ? currentRadiusControl_ : type >= 0 ? radiusControl_ : nullptr;
   if (frame) ReplaceParameterInVidFrameParameter(parameter.get(), frame, 0);
 }
 
@@ -645,7 +640,7 @@ void QARPrtEdgeFilletPanelVidWidget::ModifyVidSetbackParm(QARIQvoParm_var& param
 }
 
 void QARPrtEdgeFilletPanelVidWidget::SetFocusInMainParameterEditor(unsigned char focus) {
-  QARVidCtl* frame = VariationType() == kVariable ? currentRadiusControl_ : radiusControl_;
+  QARVidCtl* frame = VariationType() == kVariableVariation ? currentRadiusControl_ : radiusControl_;
   if (frame) SetFocusInVidFrameParameter(frame, focus ? 1 : 0);
 }
 

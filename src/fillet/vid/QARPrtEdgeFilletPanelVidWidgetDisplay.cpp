@@ -4,15 +4,14 @@
 
 #include "fillet/panels/PropagationComboLines.h"
 #include "fillet/vid/EdgeFilletPanelVidWidgetCatalog.h"
+#include "fillet/vid/EdgeFilletVariationTypes.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
+#include "fillet/vid/ShownControl.h"
 #include "qar/catalogs.h"
 #include "qar/features/draftfillet.h"
 #include "qar/settings.h"
 
 namespace {
-
-constexpr int kDisplayVariable = 1;
-constexpr int kDisplayNValues = 2;
 
 // Fillet state bits (see the command's fillet state mask).
 constexpr int kChordal = 0x2;
@@ -72,10 +71,6 @@ bool LinesShown(int listType, bool shapeOrVolume, std::vector<Line>& lines) {
   return true;
 }
 
-void SetDisplayShown(QARVidWidget* control, bool shown) {
-  if (control && (control->GetVisibleFlag() != 0) != shown) control->SetVisibleFlag(shown ? 1 : 0);
-}
-
 void SetEnabled(QARVidWidget* control, bool enabled) {
   if (control) control->SetEnableFlag(enabled ? 1 : 0);
 }
@@ -92,16 +87,16 @@ void QARPrtEdgeFilletPanelVidWidget::UpdateVidPanelDisplay(int& mask) {
   auto any = [mask](int bits) { return (mask & bits) != 0; };
 
   const bool chordalOffered = !any(kPropagated | kKeptEdges | kCircle | kInternalEdges | kParting | kBlends);
-  SetDisplayShown(chordalButton_, chordalOffered && variation != kDisplayVariable);
-  SetDisplayShown(chordalVarButton_, chordalOffered && variation == kDisplayVariable);
+  SetControlShown(chordalButton_, chordalOffered && variation != kVariableVariation);
+  SetControlShown(chordalVarButton_, chordalOffered && variation == kVariableVariation);
   SetEnabled(conicCheck_, !any(kKeptEdges | kInternalEdges | kParting | kMissingElement));
   const bool keepEdges = !any(kChordal | kCircle | kConic);
   SetEnabled(keepEdgeSelector_, keepEdges);
   SetEnableDisableLabel(keepEdgeLabel_, keepEdges ? 1 : 0);
   const bool variationShown = !any(kPropagated | kParting | kConstantChecked | kNValuesChecked);
-  SetDisplayShown(variationCombo_, variationShown);
-  SetDisplayShown(pointsSelector_, variationShown);
-  SetDisplayShown(internalEdgeCheck_,
+  SetControlShown(variationCombo_, variationShown);
+  SetControlShown(pointsSelector_, variationShown);
+  SetControlShown(internalEdgeCheck_,
                   any(kVariableFillet | kNValuesChecked) &&
                       !any(kChordal | kPropagated | kConic | kParting | kConstantChecked | kNValuesChecked));
   if (any(kVariableFillet) && !any(kChordal | kPropagated | kKeptEdges | kConstantChecked | kNValuesChecked)) {
@@ -122,23 +117,23 @@ void QARPrtEdgeFilletPanelVidWidget::UpdateVidPanelDisplay(int& mask) {
   SetEnabled(partingSelector_, parting);
   SetEnableDisableLabel(partingLabel_, parting ? 1 : 0);
   const bool blendsShown = !any(kChordal) && propagation < 2;
-  SetDisplayShown(blendSelector_, blendsShown);
-  SetDisplayShown(setbackControl_, blendsShown && blends > 0);
+  SetControlShown(blendSelector_, blendsShown);
+  SetControlShown(setbackControl_, blendsShown && blends > 0);
   if (any(kCompatibility)) {
     if (any(kPropagated | kParting)) SetEnabled(variableButton_, false);
     if (any(kVariableFillet)) SetEnabled(constantButton_, false);
     if (any(kChordal)) {
-      SetDisplayShown(radiusButton_, false);
-      SetDisplayShown(radiusVarButton_, false);
+      SetControlShown(radiusButton_, false);
+      SetControlShown(radiusVarButton_, false);
     } else {
-      SetDisplayShown(radiusButton_, variation != kDisplayVariable);
-      SetDisplayShown(radiusVarButton_, variation == kDisplayVariable);
-      SetDisplayShown(chordalButton_, false);
-      SetDisplayShown(chordalVarButton_, false);
+      SetControlShown(radiusButton_, variation != kVariableVariation);
+      SetControlShown(radiusVarButton_, variation == kVariableVariation);
+      SetControlShown(chordalButton_, false);
+      SetControlShown(chordalVarButton_, false);
     }
   }
   RefreshCurrentConstantRadiuslabel();
-  if (!prt_RelativeSetback) SetDisplayShown(relativeSetbackCheck_, false);
+  if (!prt_RelativeSetback) SetControlShown(relativeSetbackCheck_, false);
 }
 
 void QARPrtEdgeFilletPanelVidWidget::RefreshCurrentConstantRadiuslabel() {
@@ -149,11 +144,11 @@ void QARPrtEdgeFilletPanelVidWidget::RefreshCurrentConstantRadiuslabel() {
   QARVidGPLabel* radius = radiusLabel_;
   QARVidGPLabel* chordal = chordalLabel_;
   std::vector<QARVidGPLabel*> hidden;
-  if (variation == kDisplayVariable) {
+  if (variation == kVariableVariation) {
     hidden = {radiusLabel_, chordalLabel_, nValuesRadiusLabel_, nValuesChordalLabel_};
     radius = currentRadiusLabel_;
     chordal = currentChordalLabel_;
-  } else if (variation == kDisplayNValues) {
+  } else if (variation == kNValuesVariation) {
     hidden = {currentRadiusLabel_, currentChordalLabel_, radiusLabel_, chordalLabel_};
     radius = nValuesRadiusLabel_;
     chordal = nValuesChordalLabel_;
@@ -162,11 +157,11 @@ void QARPrtEdgeFilletPanelVidWidget::RefreshCurrentConstantRadiuslabel() {
   } else {
     return;
   }
-  for (QARVidGPLabel* label : hidden) SetDisplayShown(label, false);
+  for (QARVidGPLabel* label : hidden) SetControlShown(label, false);
   const int type = prt->GetChordal();
   if (type != 0 && type != 1) return;
-  SetDisplayShown(radius, type == 0);
-  SetDisplayShown(chordal, type == 1);
+  SetControlShown(radius, type == 0);
+  SetControlShown(chordal, type == 1);
 }
 
 // ---- Propagation combo -----------------------------------------------------------------------------------
@@ -215,7 +210,7 @@ int QARPrtEdgeFilletPanelVidWidget::GetVidComboCurrentPropagation() const {
 // past its lines.
 void QARPrtEdgeFilletPanelVidWidget::SetVidComboCurrentPropagation(int& mode) {
   if (!propagationCombo_) return;
-  SetDisplayShown(selectedFeaturesSelector_, false);
+  SetControlShown(selectedFeaturesSelector_, false);
   const int wanted = mode == 2 || mode == 9 ? kTangency : mode;
   auto lineOf = [this](int value) {
     for (size_t i = 0; i < propagationModes_.size(); ++i)
@@ -227,5 +222,5 @@ void QARPrtEdgeFilletPanelVidWidget::SetVidComboCurrentPropagation(int& mode) {
   if (line < 0 && wanted == kIntersection) line = lineOf(kAgainstCurrent);
   if (line < 0 && wanted == kAgainstCurrent) line = lineOf(kIntersection);
   if (line >= 0) propagationCombo_->SetSelectedIndex(line);
-  if (wanted == kAgainstFeatures) SetDisplayShown(selectedFeaturesSelector_, true);
+  if (wanted == kAgainstFeatures) SetControlShown(selectedFeaturesSelector_, true);
 }

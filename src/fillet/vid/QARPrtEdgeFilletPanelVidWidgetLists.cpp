@@ -6,8 +6,10 @@
 #include "fillet/menus/FilletElementMenus.h"
 #include "fillet/services/BlendCornerServices.h"
 #include "fillet/vid/EdgeFilletPanelVidWidgetCatalog.h"
+#include "fillet/vid/EdgeFilletVariationTypes.h"
 #include "fillet/vid/FilletNoSelectionText.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
+#include "fillet/vid/ShownControl.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
@@ -20,7 +22,6 @@
 namespace {
 
 using Widget = QARPrtEdgeFilletPanelVidWidget;
-constexpr int kListsNValues = 2;
 constexpr int kAgainstSelectedFeatures = 7;
 
 QARUnicodeString EdgeFilletListMessage(const char* key) {
@@ -49,10 +50,6 @@ QARGuiContextualMenuData VariableValuesEntry() { return Entry("QARPrtEditVariabl
 QARGuiContextualMenuData BlendMenu() {
   return Entry("QARPrtFilletCreateByEdgesCtxMenu") | Entry("QARPrtFilletEditBlendCtxMenu") |
          Entry("QARPrtFilletClearAllBlendCtxMenu");
-}
-
-void SetListShown(QARVidWidget* control, bool shown) {
-  if (control && (control->GetVisibleFlag() != 0) != shown) control->SetVisibleFlag(shown ? 1 : 0);
 }
 
 // A multi-selector of the panel: father, column title, titles shown, flag label.
@@ -87,7 +84,7 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeSelectedFeaturesFrame() {
   InitializeLabelWithNLS(selectedFeaturesLabel_, "Key_SelectedFeature", kEdgeFilletPanelVidWidgetCatalog);
   FrameList(selectedFeaturesSelector_, this, "Key_SelectedFeatureTitle", "Key_SelectedFeatureFlag");
   const QARIEdgeFillet_var edge(feature_);
-  SetListShown(selectedFeaturesSelector_, edge && edge->GetPropagation() == kAgainstSelectedFeatures);
+  SetControlShown(selectedFeaturesSelector_, edge && edge->GetPropagation() == kAgainstSelectedFeatures);
   selectedFeaturesSelector_->SetTooltipLongHelp(EdgeFilletListMessage("Key_ToolTipSelectedFeature"));
 }
 
@@ -131,7 +128,7 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeSpineCircleFrame() {
 // ---- Fillings ----------------------------------------------------------------------------------------
 
 QARGuiContextualMenuData QARPrtEdgeFilletPanelVidWidget::ObjectsMenu() const {
-  return VariationType() == kListsNValues ? VariableValuesEntry() | ListItemsMenu() : ListItemsMenu();
+  return VariationType() == kNValuesVariation ? VariableValuesEntry() | ListItemsMenu() : ListItemsMenu();
 }
 
 void QARPrtEdgeFilletPanelVidWidget::SetObjectToFilletMultiSelector() {
@@ -221,14 +218,14 @@ void QARPrtEdgeFilletPanelVidWidget::SetVidBlend(QARISpecObject_var& corner) {
   blendSelector_->AddObjectToMultiSelector(corner.get());
   if (blendSelector_->GetObjectList().Size() < 1) return;
   blendSelector_->SetContextualMenu(BlendMenu());
-  SetListShown(setbackControl_, true);
+  SetControlShown(setbackControl_, true);
 }
 
 void QARPrtEdgeFilletPanelVidWidget::UnsetVidBlend() {
   if (!blendSelector_) return;
   blendSelector_->EmptyListObjectWithoutAutomaticClose();
   blendSelector_->SetContextualMenu(Entry("QARPrtFilletCreateByEdgesCtxMenu"));
-  SetListShown(setbackControl_, false);
+  SetControlShown(setbackControl_, false);
 }
 
 void QARPrtEdgeFilletPanelVidWidget::UpdateVidBlendCtxMenuAndCurrentSetBack() {
@@ -236,7 +233,7 @@ void QARPrtEdgeFilletPanelVidWidget::UpdateVidBlendCtxMenuAndCurrentSetBack() {
   const QARIEdgeFillet_var edge(feature_);
   const bool blends = edge && edge->GetBlendCount() > 0;
   blendSelector_->SetContextualMenu(blends ? BlendMenu() : Entry("QARPrtFilletCreateByEdgesCtxMenu"));
-  SetListShown(setbackControl_, blends);
+  SetControlShown(setbackControl_, blends);
 }
 
 QARListValQARISpecObject_var QARPrtEdgeFilletPanelVidWidget::GetVidListOfBlendCorner() const {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "framework/agents/ModelEventsDispatcher.h"
 #include "framework/agents/QARPrtVisuWrapper.h"
 #include "framework/commands/SameObject.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -16,11 +17,6 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtAggFeaturesPreview, QARBaseUnknown, TypeOfClass_Implementation, "QARNull")
 
 namespace {
-
-QARNotificationDispatcher* DispatcherOf(QARBaseUnknown* object) {
-  QARIModelEvents_var events(object);
-  return events ? events->GetDispatcher() : nullptr;
-}
 
 // The body that holds feature (the feature itself when it is one), climbing the mechanical
 // parents; the feature's father alone when it has no mechanical parent. Null when none is a body.
@@ -185,7 +181,8 @@ void QARPrtAggFeaturesPreview::ClearWrappers() {
 void QARPrtAggFeaturesPreview::Subscribe() {
   auto subscribe = [](unsigned& id, QARBaseUnknown* object, QARNotificationDispatcher::Callback callback) {
     if (id != 0 || !object) return;
-    if (QARNotificationDispatcher* dispatcher = DispatcherOf(object)) id = dispatcher->AddCallback(std::move(callback));
+    if (QARNotificationDispatcher* dispatcher = ModelEventsDispatcherOf(object))
+      id = dispatcher->AddCallback(std::move(callback));
   };
   subscribe(featureCallback_, feature_, [this](QARNotification*) { OnFeatureOrBodyEvent(); });
   subscribe(ownerCallback_, owner_, [this](QARNotification* event) { OnOwnerEvent(event); });
@@ -195,7 +192,8 @@ void QARPrtAggFeaturesPreview::Subscribe() {
 void QARPrtAggFeaturesPreview::Unsubscribe() {
   auto unsubscribe = [](unsigned& id, QARBaseUnknown* object) {
     if (id == 0) return;
-    if (QARNotificationDispatcher* dispatcher = object ? DispatcherOf(object) : nullptr) dispatcher->RemoveCallback(id);
+    if (QARNotificationDispatcher* dispatcher = object ? ModelEventsDispatcherOf(object) : nullptr)
+      dispatcher->RemoveCallback(id);
     id = 0;
   };
   unsubscribe(featureCallback_, feature_);

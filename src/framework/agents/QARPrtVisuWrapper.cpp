@@ -1,21 +1,13 @@
 // The wrapper of one previewed visualisation child in the ISO.
 #include "framework/agents/QARPrtVisuWrapper.h"
 
+#include "framework/agents/ModelEventsDispatcher.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/features/events.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtVisuWrapper, QARBaseUnknown, TypeOfClass_Implementation, "QARNull")
-
-namespace {
-
-QARNotificationDispatcher* WrappedDispatcherOf(QARBaseUnknown* object) {
-  QARIModelEvents_var events(object);
-  return events ? events->GetDispatcher() : nullptr;
-}
-
-}  // namespace
 
 QARPrtVisuWrapper::QARPrtVisuWrapper(QARISO* iso, const QARPathElement* path)
     : path_(path ? path->Clone() : nullptr), iso_(iso) {}
@@ -34,7 +26,7 @@ void QARPrtVisuWrapper::AddToISO() {
   iso_->AddElement(this);
   inISO_ = 1;
   if (callback_ != 0) return;
-  if (QARNotificationDispatcher* dispatcher = WrappedDispatcherOf(GetWrappedObject()))
+  if (QARNotificationDispatcher* dispatcher = ModelEventsDispatcherOf(GetWrappedObject()))
     callback_ = dispatcher->AddCallback([this](QARNotification*) { UpdateInISO(); });
 }
 
@@ -51,7 +43,7 @@ void QARPrtVisuWrapper::UpdateInISO() {
 
 void QARPrtVisuWrapper::Unsubscribe() {
   if (callback_ == 0) return;
-  if (QARNotificationDispatcher* dispatcher = WrappedDispatcherOf(GetWrappedObject()))
+  if (QARNotificationDispatcher* dispatcher = ModelEventsDispatcherOf(GetWrappedObject()))
     dispatcher->RemoveCallback(callback_);
   callback_ = 0;
 }

@@ -1,5 +1,5 @@
 // What a command reads of the geometry a feature or a featurized element stands for: the cells of
-// the model an element (a face, an edge) designates, whether a feature is a volume and the shape
+// the model an element (a face, an edge) designates, whether a feature is a solid or a volume and the shape
 // a feature is built on.
 #pragma once
 
@@ -17,6 +17,12 @@ inline std::vector<QARCell*> DesignatedCells(QARBaseUnknown* element) {
     if (const QARIBRepAccess_var access{accesses[i].get()}; access && access->GetCell())
       cells.push_back(access->GetCell());
   return cells;
+}
+
+// Whether the feature is a solid.
+inline bool FeatureIsSolid(QARBaseUnknown* feature) {
+  const QARIMf3DBehavior_var behavior(feature);
+  return behavior && behavior->IsASolid() == S_OK;
 }
 
 // Whether the feature is a volume (not a solid, not a surface).

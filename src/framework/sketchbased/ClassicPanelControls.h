@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "framework/panels/ClassicPanelStyles.h"
 #include "qar/dialog.h"
 #include "qar/knowledge.h"
 #include "qar/paramframe.h"
@@ -12,12 +13,11 @@
 namespace classicpanel {
 
 // Toolkit styles of the sketch-based panels' controls: a grouping frame, a limit-kind combo, a
-// selection field and its list, and a parameter editor (a spinner, its label drawn by the panel).
+// selection field and its list (a parameter editor has the style of every classic panel's).
 inline constexpr QARDlgStyle kGroupFrameStyle = 0x80000;
 inline constexpr QARDlgStyle kKindComboStyle = 0x200000;
 inline constexpr QARDlgStyle kSelectorStyle = 0x80000;
 inline constexpr QARDlgStyle kListSelectorSecondStyle = 0x100000;
-inline constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 
 template <class Control, class... Args>
 Control* MakeIn(QARDialog* parent, const char* name, Args... args) {
@@ -28,7 +28,7 @@ Control* MakeIn(QARDialog* parent, const char* name, Args... args) {
 inline QARQvoParamFrame* MakeEditor(QARDialog* parent, const char* name, const QARIQvoParm_var& parameter,
                                     const QARUnicodeString& title) {
   if (!parent || !parameter) return nullptr;
-  return new QARQvoParamFrame(parent, name, parameter, kEditorStyle, title);
+  return new QARQvoParamFrame(parent, name, parameter, kValueEditorStyle, title);
 }
 
 // A grid column or row of a frame: the controls that exist, in order.

@@ -2,6 +2,7 @@
 // the command.
 #include "pattern/handles/QARPrtPatternAxis.h"
 
+#include "framework/agents/InvertorStyle.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "pattern/edit/PatternModuleTrace.h"
@@ -10,7 +11,7 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtPatternAxis, QARAuiInvertor, TypeOfClass_Implementation, "QARNull")
 
 QARPrtPatternAxis::QARPrtPatternAxis(int direction, int pickable, QARCommand* father)
-    : QARAuiInvertor(father, "Invertor", 8), direction_(direction), pickable_(pickable) {
+    : QARAuiInvertor(father, "Invertor", kInvertorStyle), direction_(direction), pickable_(pickable) {
   GetPatternModuleTrace().TraPutLN("QARPrtPatternAxis::QARPrtPatternAxis");
   if (direction == 1 || direction == 2) SetLabel(QARUnicodeString(direction == 1 ? "1" : "2"));
   if (pickable == 0) SetUnpickable();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/commands/QARPrtPanelCmd.h"
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "pattern/base/PatternKeepSpecification.h"
@@ -23,8 +24,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePatternPanel, QARPrtDialog, TypeOfClass_Impl
 
 namespace {
 
-constexpr QARDlgStyle kPanelStyle = 0x4040100;
-
 // The contextual entries of the object field in a context: the wireframe point and line in the
 // shape and volume contexts, the five feature creations in the part context, none otherwise.
 std::vector<std::pair<const char*, const char*>> ItemMenuEntries(int context) {
@@ -42,7 +41,7 @@ std::vector<std::pair<const char*, const char*>> ItemMenuEntries(int context) {
 }  // namespace
 
 QARPrtCreatePatternPanel::QARPrtCreatePatternPanel(const QARString& name, int contextCode, int withMore)
-    : QARPrtDialog(name, kPanelStyle, withMore, 0), context_(contextCode) {
+    : QARPrtDialog(name, kDefinitionPanelStyle, withMore, 0), context_(contextCode) {
   parentFrame_ = GetMainFrame();
   refItemFrame_ = new QARDlgFrame(parentFrame_, "RefItemFrame", 0);
   designIntent_ = new QARDlgCheckButton(refItemFrame_, "CheckDesignIntent", 0);

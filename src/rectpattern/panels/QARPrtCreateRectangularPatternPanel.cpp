@@ -1,6 +1,7 @@
 // The classic rectangular pattern panel: its controls, their layout and the values it gives.
 #include "rectpattern/panels/QARPrtCreateRectangularPatternPanel.h"
 
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -22,7 +23,6 @@ constexpr const char* kCatalog = "QARPrtCreateRectangularPatternPanel";
 constexpr QARDlgStyle kDirectionFrameStyle = 0x40000;
 constexpr QARDlgStyle kComboStyle = 0x40000;
 constexpr int kComboWidth = 16;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
 constexpr unsigned kLengthEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling | QARQvo::QARQvoWithSpinner |
                                         QARQvo::QARQvoNoRename | QARQvo::QARQvoNoFormula;
 
@@ -279,10 +279,10 @@ void QARPrtCreateRectangularPatternPanel::GetInPanelEdition() {
     const P::Parameter number = P::Number(d + 1);
     const P::Parameter step = P::Step(d + 1);
     const P::Parameter length = P::Length(d + 1);
-    direction.number = MakeParameterEditor(parameters_[number], names.number, direction.firstFrame, kEditorStyle,
+    direction.number = MakeParameterEditor(parameters_[number], names.number, direction.firstFrame, kValueEditorStyle,
                                            names.numberLabel, direction.numberLabel);
     if (!direction.spacing)
-      direction.spacing = MakeParameterEditor(parameters_[step], names.spacing, direction.firstFrame, kEditorStyle,
+      direction.spacing = MakeParameterEditor(parameters_[step], names.spacing, direction.firstFrame, kValueEditorStyle,
                                               names.spacingLabel, direction.spacingLabel);
     direction.length = MakeParameterEditor(parameters_[length], names.length, direction.firstFrame, kLengthEditorStyle,
                                            names.lengthLabel, direction.lengthLabel);
@@ -292,10 +292,10 @@ void QARPrtCreateRectangularPatternPanel::GetInPanelEdition() {
   constexpr P::Parameter kPositionParameters[3] = {P::kRow1, P::kRow2, P::kAngle};
   for (int i = 0; i < 3; ++i)
     positionEditors_[i] = MakeParameterEditor(parameters_[kPositionParameters[i]], kPositionEditors[i], positionning_,
-                                              kEditorStyle, kPositionLabels[i], positionLabels_[i]);
+                                              kValueEditorStyle, kPositionLabels[i], positionLabels_[i]);
   if (prt_pattern_stagger != 0) {
-    staggerEditor_ = MakeParameterEditor(parameters_[P::kStaggerStep], "StaggeredPatt", staggeredFrame_, kEditorStyle,
-                                         "QvoLabelSS", staggerLabel_);
+    staggerEditor_ = MakeParameterEditor(parameters_[P::kStaggerStep], "StaggeredPatt", staggeredFrame_,
+                                         kValueEditorStyle, "QvoLabelSS", staggerLabel_);
     SetStagParamControl(staggerEditor_);
   }
 }

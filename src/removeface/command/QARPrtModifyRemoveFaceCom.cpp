@@ -32,7 +32,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyRemoveFaceCom, QARPrtModifyCmd, TypeOfClass_
 
 namespace {
 
-constexpr QARAgentBehavior kPickBehavior = 0x800804;
 // Right-clicks in the viewer, for its contextual menu.
 constexpr QARAgentBehavior kMenuBehavior = 0x4000020;
 // What an item of the viewer's menu propagates: the faces (0 tangency, 1 fillet), the edges (0
@@ -45,7 +44,6 @@ PropagationChoice kTangencyFaces{false, 0};
 PropagationChoice kFilletFaces{false, 1};
 PropagationChoice kTangentEdges{true, 0};
 PropagationChoice kAutomaticEdges{true, 1};
-constexpr QARAgentBehavior kDialogAgentBehavior = 32;
 constexpr const char* kRecordName = "PartKeepEdges_TQZVersion";
 
 QARPathElementAgent* NewPickAgent(const char* name, const char* type, QARAgentBehavior behavior) {
@@ -88,8 +86,8 @@ QARPrtModifyRemoveFaceCom::QARPrtModifyRemoveFaceCom(int created, const char* co
 
 void QARPrtModifyRemoveFaceCom::MakeAgents() {
   using C = QARPrtModifyRemoveFaceCom;
-  faceAgent_ = NewPickAgent("Face", QARIRSur::ClassName(), kPickBehavior);
-  edgeAgent_ = NewPickAgent("Edge", QARIREdge::ClassName(), kPickBehavior);
+  faceAgent_ = NewPickAgent("Face", QARIRSur::ClassName(), kPickAgentBehavior);
+  edgeAgent_ = NewPickAgent("Edge", QARIREdge::ClassName(), kPickAgentBehavior);
   edgeAgent_->SetFilter(Filter(&C::EdgeFilter));
   propAgent_ = NewDialogAgent("PropAgent", QARPrtPreviewNotification::ClassName());
   removeAgent_ = NewDialogAgent("RemoveAgent", QARPrtReference1Notification::ClassName());

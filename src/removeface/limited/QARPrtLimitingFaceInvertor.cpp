@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "framework/agents/InvertorStyle.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
@@ -13,8 +14,6 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtLimitingFaceInvertor, QARAuiInvertor, TypeOfClass_Implementation, "QARNull")
 
 namespace {
-
-constexpr int kInvertorStyle = 8;
 
 // The body of an element and the faces of it that count: a featurized face's own face in the body
 // it lies in, else every face of the element's first body.

@@ -28,7 +28,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyLimitedFaceCom, QARPrtModifyCmd, TypeOfClass
 
 namespace {
 
-constexpr QARAgentBehavior kExitAgentBehavior = 0x20;
 constexpr QARAgentBehavior kLimitingBehavior = 0x200000800810;
 constexpr const char* kModifyLimitedFaceComCatalog = "QARPrtModifyLimitedFaceCom";
 
@@ -42,8 +41,8 @@ QARPrtModifyLimitedFaceCom::QARPrtModifyLimitedFaceCom(int& created, QARISpecObj
     : QARPrtModifyCmd("ModifyLimitedFace", created, QARCommandModeShared) {
   Begin(feature, context, newUI);
   createLimitedFaceAgent_ = NewPanelAgent("CreateLimitedFace", QARPrtCreateLimitiedFaceNotif::ClassName());
-  widgetExitAgent_ = new QARDialogAgent("LimitedFaceExitAgent", kExitAgentBehavior, QARCommandModeUndefined);
-  idleAgent_ = new QARDialogAgent("LimitedFaceIdleAgent", kExitAgentBehavior, QARCommandModeUndefined);
+  widgetExitAgent_ = new QARDialogAgent("LimitedFaceExitAgent", kDialogAgentBehavior, QARCommandModeUndefined);
+  idleAgent_ = new QARDialogAgent("LimitedFaceIdleAgent", kDialogAgentBehavior, QARCommandModeUndefined);
   vidWidget_ = widget;
   vidDialog_ = dialog;
   if (vidWidget_) table_ = std::make_unique<VidLimitedFaceTable>(vidWidget_);

@@ -2,6 +2,7 @@
 // to the command, and what the command shows in them.
 #include "userpattern/panels/QARPrtCreateUserPatternPanel.h"
 
+#include "framework/panels/ClassicPanelStyles.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr QARDlgStyle kFieldStyle = 0xc0000;
 constexpr QARDlgStyle kEditorLabelStyle = 0x100000;
-constexpr unsigned kCountEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 
 // The anchor field's contextual entries, in order (item, category).
 constexpr std::pair<const char*, const char*> kAnchorMenu[] = {
@@ -218,7 +218,7 @@ void QARPrtCreateUserPatternPanel::GetInPanelEdition() {
   const QARIQvoParm_var count(user ? user->GetInstanceCountParameter() : QARIQvoParm_var());
   if (!count) return;
   if (!countEditor_)
-    countEditor_ = new QARQvoParamFrame(definitionFrame_, "Number", count, kCountEditorStyle, QARUnicodeString());
+    countEditor_ = new QARQvoParamFrame(definitionFrame_, "Number", count, kValueEditorStyle, QARUnicodeString());
   else
     countEditor_->SetParameter(count, 0);
   if (!countLabel_) {
