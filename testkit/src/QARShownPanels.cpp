@@ -120,6 +120,13 @@ std::vector<std::string> QARShownMessageKeysSince(size_t mark) {
   return keys;
 }
 
+std::vector<std::string> QARShownCatalogKeys() {
+  std::vector<std::string> keys;
+  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
+    if (!record.key.empty()) keys.push_back(record.key);
+  return keys;
+}
+
 std::optional<QARRecord> QARShownWindowNamed(const std::string& name) {
   std::optional<QARRecord> found;
   for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))

@@ -9,6 +9,7 @@
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 
 void HoleScenarioTest::SetUp() {
@@ -46,12 +47,7 @@ double HoleScenarioTest::Depth() const {
   return limit ? limit->GetLengthValue() : 0.0;
 }
 
-HoleScenarioTest::Lines HoleScenarioTest::ShownKeys() {
-  Lines keys;
-  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-    if (!record.key.empty()) keys.push_back(record.key);
-  return keys;
-}
+HoleScenarioTest::Lines HoleScenarioTest::ShownKeys() { return QARShownCatalogKeys(); }
 
 namespace {
 

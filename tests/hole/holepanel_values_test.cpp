@@ -12,6 +12,7 @@
 #include "qar/standards.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestCaseName.h"
 
 namespace {
@@ -388,7 +389,7 @@ TEST_F(HolePanelTest, AStandardOfOtherUnitsIsTakenWithTheUnitsTold) {
     SCOPED_TRACE(c.standard);
     ASSERT_NE(CreateOnTop(), nullptr);
     if (std::string(c.combo) == "ComboTypeTh") user.Check("ChkTh", true);
-    const size_t before = QARGetRecords(QARRecordKind::WindowShown).size();
+    const size_t before = QARShownMessageCount();
     user.Select(c.combo, c.standard);
     const auto windows = QARGetRecords(QARRecordKind::WindowShown);
     ASSERT_EQ(windows.size(), before + 1);

@@ -60,6 +60,9 @@ size_t QARShownMessageCount();
 // The catalog keys of the blocking windows shown from the one at position mark (from 0) on, in
 // order: those shown since QARShownMessageCount() gave mark.
 std::vector<std::string> QARShownMessageKeysSince(size_t mark);
+// The catalog keys of the blocking windows shown in the session, in order, those shown with no
+// catalog key left out.
+std::vector<std::string> QARShownCatalogKeys();
 // The record of the last blocking window of that name shown in the session; none when none was.
 std::optional<QARRecord> QARShownWindowNamed(const std::string& name);
 // The records of every blocking window of that name shown in the session, in order.
