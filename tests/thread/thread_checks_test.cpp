@@ -22,6 +22,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "thread/QARPrtCreateThreadCom.h"
 #include "thread/QARPrtModifyThreadCom.h"
 #include "thread/QARPrtThreadAxisAgent.h"
@@ -48,12 +49,7 @@ class ThreadChecksTest : public QARSessionTest {
     scene_.reset();
     QARSessionTest::TearDown();
   }
-  std::vector<std::string> ErrorKeys() const {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-      if (!record.key.empty()) keys.push_back(record.key);
-    return keys;
-  }
+  std::vector<std::string> ErrorKeys() const { return QARShownCatalogKeys(); }
   QARIThread_var Thread() const { return QARIThread_var(scene_->Find("Thread.1")); }
   std::unique_ptr<QARSceneBuilder> scene_;
   std::unique_ptr<QARScriptedUser> user_;
