@@ -13,6 +13,7 @@
 #include "qar/records.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
+#include "testkit/QARShownPanels.h"
 
 namespace {
 
@@ -148,9 +149,4 @@ std::vector<double> HoleAnalysisTest::Range(bool diameter) const {
   return values;
 }
 
-HoleAnalysisTest::Lines HoleAnalysisTest::ShownKeys() {
-  Lines keys;
-  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-    if (!record.key.empty()) keys.push_back(record.key);
-  return keys;
-}
+HoleAnalysisTest::Lines HoleAnalysisTest::ShownKeys() { return QARShownCatalogKeys(); }
