@@ -30,6 +30,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 
 namespace {
 
@@ -226,10 +227,7 @@ TEST_P(PatternAnalysisPanelsTest, APartNotUpToDateIsToldAndEndsTheAnalysisWithou
   sample.pad->NotifyModified();
   QARSetVidDisplayRequired(Widget());
   user->Start("QARPrtCreatePatternAnalysisCom");
-  Lines keys;
-  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-    if (!record.key.empty()) keys.push_back(record.key);
-  EXPECT_EQ(keys, Lines{"PrtInt7"});
+  EXPECT_EQ(QARShownCatalogKeys(), Lines{"PrtInt7"});
   EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
 }
 
