@@ -8,6 +8,7 @@
 #include "qar/records.h"
 #include "qar/widgets.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARShownPanels.h"
 
 void CircPatternPanelScene::SetUp() {
   QARSessionTest::SetUp();
@@ -63,12 +64,7 @@ std::string CircPatternPanelScene::ModeControl(int d) const {
                   : (d == 1 ? "SecondDrivingBy" : "FirstDrivingby");
 }
 
-std::vector<std::string> CircPatternPanelScene::ShownKeys() {
-  std::vector<std::string> keys;
-  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-    if (!record.key.empty()) keys.push_back(record.key);
-  return keys;
-}
+std::vector<std::string> CircPatternPanelScene::ShownKeys() { return QARShownCatalogKeys(); }
 
 std::vector<std::string> CircPatternPanelScene::JournalSince(size_t mark) {
   const std::vector<std::string> lines = QARMacroJournal::GetLines();
