@@ -5,6 +5,7 @@
 #include "qar/records.h"
 #include "qar/widgets.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARShownPanels.h"
 
 void RectPatternTest::SetUp() {
   QARSessionTest::SetUp();
@@ -45,9 +46,4 @@ QARPrtSingleSite* RectPatternTest::Handle(QARPrtModifyRectangularPatternCommand*
 
 int RectPatternTest::SiteState(int i, int j) { return QARIPrtSite_var(Rect()->GetSite())->GetInstanceState(i, j); }
 
-std::vector<std::string> RectPatternTest::ShownKeys() {
-  std::vector<std::string> keys;
-  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-    if (!record.key.empty()) keys.push_back(record.key);
-  return keys;
-}
+std::vector<std::string> RectPatternTest::ShownKeys() { return QARShownCatalogKeys(); }
