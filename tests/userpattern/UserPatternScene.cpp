@@ -9,6 +9,7 @@
 #include "qar/shapedesign.h"
 #include "qar/widgets.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARShownPanels.h"
 
 namespace {
 
@@ -63,12 +64,7 @@ std::vector<std::string> UserPatternTest::PositionNames() const {
   return names;
 }
 
-std::vector<std::string> UserPatternTest::ShownKeys() {
-  std::vector<std::string> keys;
-  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-    if (!record.key.empty()) keys.push_back(record.key);
-  return keys;
-}
+std::vector<std::string> UserPatternTest::ShownKeys() { return QARShownCatalogKeys(); }
 
 std::vector<QARMathPoint> UserPatternTest::ShownHandlePositions(QARPrtModifyUserPatternCommand* command) {
   std::vector<QARMathPoint> shown;
