@@ -255,7 +255,12 @@ void QARPrtSweepModifyCmd::SubscribeSweepEvents(int on) {
   }
 }
 
-void QARPrtSweepModifyCmd::ProfileRestored() { RefreshOkPreview(); }
+// The profile's undo shows the fields again as its modify event would, journaling nothing.
+void QARPrtSweepModifyCmd::ProfileRestored() {
+  if (panel_) panel_->ShowProfileAgain();
+  ShowProfileInWidget();
+  RefreshOkPreview();
+}
 
 int QARPrtSweepModifyCmd::ShowSweepElements(int profileShow, int centerCurveShow, int* profileState,
                                             int* centerCurveState) {
