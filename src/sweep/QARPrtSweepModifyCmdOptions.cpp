@@ -255,7 +255,8 @@ void QARPrtSweepModifyCmd::SubscribeSweepEvents(int on) {
   }
 }
 
-// The profile's undo shows the fields again as its modify event would, journaling nothing.
+// The profile's undo shows it again in the profile fields and the merge checks, as the opening
+// shows it, and OK and Preview follow it; nothing is journaled.
 void QARPrtSweepModifyCmd::ProfileRestored() {
   if (panel_) panel_->ShowProfileAgain();
   ShowProfileInWidget();
