@@ -255,7 +255,13 @@ void QARPrtSweepModifyCmd::SubscribeSweepEvents(int on) {
   }
 }
 
-void QARPrtSweepModifyCmd::ProfileRestored() { RefreshOkPreview(); }
+// The profile's undo shows it again in the profile fields and the merge checks, as the opening
+// shows it, and OK and Preview follow it; nothing is journaled.
+void QARPrtSweepModifyCmd::ProfileRestored() {
+  if (panel_) panel_->ShowProfileAgain();
+  ShowProfileInWidget();
+  RefreshOkPreview();
+}
 
 int QARPrtSweepModifyCmd::ShowSweepElements(int profileShow, int centerCurveShow, int* profileState,
                                             int* centerCurveState) {

@@ -217,6 +217,12 @@ void QARPrtSweepPanel::SetFeatureProfile(const QARISpecObject_var& profile) {
   if (profileSelector_) profileSelector_->SetFeatureProfile(profile.get());
 }
 
+void QARPrtSweepPanel::ShowProfileAgain() {
+  if (!feature_) return;
+  SetFeatureProfile(feature_->GetProfile());
+  UpdateMergeSweepEnds();
+}
+
 void QARPrtSweepPanel::Refresh() {
   ShowProfile();
   ShowCenterCurve();

@@ -38,6 +38,8 @@ class QARPrtSweepPanel : public QARPrtDialog {
   bool IsReferenceSurfaceComplete() const;
   // The fields shown again from the sweep.
   void Refresh();
+  // The profile field, holding the sweep's profile, and the merge check shown again from it.
+  void ShowProfileAgain();
   // The in-place edition of the profile's or the centre curve's sketch (a new one when empty).
   virtual void EditProfile();
   virtual void EditCenterCurve();

@@ -1,6 +1,7 @@
 // A profile picked in the open panel of a rib or a slot, then the pick taken back by an undo, once
 // and again, with the classic and with the widget panel: OK and Preview follow the profile the
-// sweep has again, off when it has none and on when it has one along its centre curve.
+// sweep has again, off when it has none and on when it has one along its centre curve, and the
+// panel's profile field shows again what it showed before the pick.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +35,34 @@ class SweepUndonePickTest : public SweepTest, public ::testing::WithParamInterfa
       return {QARShownOKOffered(), dialog->GetButtonEnableFlag(QARVidButtonPreview)};
     return {QARShownOKOffered(), definition->GiveMyPanel()->GetButtonSensitivity(QARDlgWndBtnPreview) == QARDlgEnable};
   }
+  // What the profile field of the panel in work shows: its object, and its text (classic) or its
+  // flag object (widget).
+  struct Field {
+    const void* shown = nullptr;
+    const void* flag = nullptr;
+    std::string text;
+    bool operator==(const Field&) const = default;
+  };
+  static Field ProfileField() {
+    QARPrtSweepModifyCmd* definition = Definition();
+    Field field;
+    if (QARPrtSweepPanelVidWidget* widget = definition->GetWidget()) {
+      auto* selector = dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("SweepProfileSelector"));
+      EXPECT_TRUE(selector);
+      if (!selector) return field;
+      field.shown = selector->GetFeatureInSelector();
+      field.flag = selector->GetFlagObject();
+      return field;
+    }
+    auto* selector = dynamic_cast<SelectorField*>(definition->GetPanel()->FindDialog("ProfileId"));
+    EXPECT_TRUE(selector);
+    if (!selector) return field;
+    QARUnicodeString line;
+    selector->GetEditor()->GetLine(line, 0);
+    field.shown = selector->GetFeature();
+    field.text = line.str();
+    return field;
+  }
 };
 
 TEST_P(SweepUndonePickTest, OKAndPreviewFollowTheProfileTheSweepHasAgainAfterAPickTakenBack) {
@@ -51,6 +80,7 @@ TEST_P(SweepUndonePickTest, OKAndPreviewFollowTheProfileTheSweepHasAgainAfterAPi
   const std::pair<bool, bool> on{true, true};
   const std::pair<bool, bool> off{false, false};
   EXPECT_EQ(Buttons(), c.emptied ? off : on);
+  const Field before = ProfileField();
   QARAddSketch(box.body, "Sketch.4", QARMathPlane(), 5.0, 5.0);
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
@@ -59,11 +89,16 @@ TEST_P(SweepUndonePickTest, OKAndPreviewFollowTheProfileTheSweepHasAgainAfterAPi
     ASSERT_NE(user.Pick("Sketch.4"), nullptr);
     ASSERT_EQ(ProfileElements(), 1);
     EXPECT_EQ(Buttons(), on) << "on the sketch picked";
+    EXPECT_NE(ProfileField(), before) << "the field shows the sketch picked";
 
     QARUndoLog::Get().RollbackTo(mark);
 
     ASSERT_EQ(ProfileElements(), elements);
     EXPECT_EQ(Buttons(), c.emptied ? off : on) << "with the pick taken back";
+    const Field now = ProfileField();
+    EXPECT_EQ(now.shown, before.shown) << "the profile field's object";
+    EXPECT_EQ(now.flag, before.flag) << "the profile field's flag object";
+    EXPECT_EQ(now.text, before.text) << "the profile field's text";
   }
   user.Cancel();
   EXPECT_FALSE(Running());
