@@ -8,10 +8,16 @@
 
 #include <tuple>
 
+#include "framework/sketchbased/SelectorField.h"
 #include "prism/QARPrtCreatePrismCom.h"
+#include "prism/QARPrtPrismAxis.h"
+#include "prism/QARPrtPrismHandle.h"
+#include "prism/QARPrtPrismPanelVidWidget.h"
+#include "qar/kstselectors.h"
 #include "qar/undo.h"
 #include "qar/widgets.h"
 #include "support/PrismFixture.h"
+#include "testkit/QARShownPanels.h"
 
 namespace prismcmdtest {
 namespace {
@@ -51,6 +57,23 @@ class PrismUndonePickTest : public PrismCommandTest,
     ASSERT_EQ(command->GetVidWidget() != nullptr, std::get<2>(GetParam()));
   }
 
+  // The sketch Sketch.3, which the prism's test answers as the case says.
+  QARSpecObject* SketchToPick(const UndonePickCase& c) const {
+    QARSpecObject* picked = QARAddSketch(box.body, "Sketch.3", QARMathPlane(), 5.0, 5.0);
+    if (c.validity != PrtProfileValid) picked->SetAttribute("ProfileValidity", c.validity);
+    return picked;
+  }
+  // The profile field asked for, then picked picked in the tree; a sketch the prism refuses is kept.
+  QARDialogAgent* PickFromTheField(const UndonePickCase& c, QARSpecObject* picked) {
+    Request<QARPrtProfileNotification>();
+    if (c.validity != PrtProfileValid) QARDlgQueueModalAnswer(QARDlgYesAnswer);
+    return Pick(picked);
+  }
+  bool CancelInThePanel() const {
+    QARVidFraDialog* dialog = command->GiveMyVidPanel();
+    return dialog ? dialog->PressCancel() : PushCancel();
+  }
+
   int ProfileElements() const { return Profile()->GetElementCount(); }
   QARIPrtProfile_var Profile() const {
     return QARIPrtProfile_var(QARIPrism_var(command->GiveMyFeature())->GetProfile());
@@ -65,6 +88,32 @@ class PrismUndonePickTest : public PrismCommandTest,
     auto on = [&](QARDlgStyle button) { return Panel()->GetButtonSensitivity(button) == QARDlgEnable; };
     return {on(QARDlgWndBtnOK), on(QARDlgWndBtnApply), on(QARDlgWndBtnPreview)};
   }
+
+  // What the user reads of the profile: the panel's profile field, and whether the direction arrow
+  // and the first limit's handle stand in the view.
+  struct Shown {
+    QARSpecObject* field = nullptr;
+    int arrow = 0;
+    int handle = 0;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown Now() const {
+    Shown shown;
+    QARBaseUnknown* field = nullptr;
+    if (QARPrtPrismPanelVidWidget* widget = command->GetVidWidget()) {
+      auto* selector = dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("ProfileSelector"));
+      EXPECT_NE(selector, nullptr);
+      field = selector ? selector->GetFeatureInSelector() : nullptr;
+    } else {
+      auto* selector = dynamic_cast<SelectorField*>(Panel()->FindDialog("FraProf1"));
+      EXPECT_NE(selector, nullptr);
+      field = selector ? selector->GetFeature() : nullptr;
+    }
+    shown.field = dynamic_cast<QARSpecObject*>(field);
+    shown.arrow = command->GetDirectionArrow()->GetVisibility();
+    shown.handle = command->GetLimitHandle(1)->GetVisibility();
+    return shown;
+  }
 };
 
 TEST_P(PrismUndonePickTest, OKApplyAndPreviewFollowTheProfileThePrismHasAgainAfterAPickTakenBack) {
@@ -74,14 +123,11 @@ TEST_P(PrismUndonePickTest, OKApplyAndPreviewFollowTheProfileThePrismHasAgainAft
   const std::tuple<bool, bool, bool> on{true, true, true};
   const std::tuple<bool, bool, bool> off{false, false, false};
   EXPECT_EQ(Buttons(), c.withProfile ? on : off);
-  QARSpecObject* picked = QARAddSketch(box.body, "Sketch.3", QARMathPlane(), 5.0, 5.0);
-  if (c.validity != PrtProfileValid) picked->SetAttribute("ProfileValidity", c.validity);
+  QARSpecObject* picked = SketchToPick(c);
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
     const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
-    Request<QARPrtProfileNotification>();
-    if (c.validity != PrtProfileValid) QARDlgQueueModalAnswer(QARDlgYesAnswer);  // the sketch kept
-    ASSERT_NE(Pick(picked), nullptr);
+    ASSERT_NE(PickFromTheField(c, picked), nullptr);
     ASSERT_EQ(ProfileElements(), 1);
     ASSERT_EQ(Profile()->GetElement(1).get(), QARISpecObject_var(picked).get());
     EXPECT_EQ(Buttons(), on) << "on the sketch picked";
@@ -91,10 +137,32 @@ TEST_P(PrismUndonePickTest, OKApplyAndPreviewFollowTheProfileThePrismHasAgainAft
     ASSERT_EQ(ProfileElements(), c.withProfile ? 1 : 0);
     EXPECT_EQ(Buttons(), c.withProfile ? on : off) << "with the pick taken back";
   }
-  if (QARVidFraDialog* dialog = command->GiveMyVidPanel())
-    EXPECT_TRUE(dialog->PressCancel());
-  else
-    EXPECT_TRUE(PushCancel());
+  EXPECT_TRUE(CancelInThePanel());
+}
+
+// The same picks taken back, as the user reads them: the profile field shows the profile the prism
+// has again (nothing when it has none), the direction arrow and the first limit's handle stand in
+// the view only on a profile, and taking the pick back writes nothing to the journal.
+TEST_P(PrismUndonePickTest, TheFieldAndTheViewShowTheProfileThePrismHasAgainAndTheUndoJournalsNothing) {
+  const UndonePickCase& c = std::get<0>(GetParam());
+  QARMacroJournal::StartRecording();
+  Start(c);
+  const Shown before = Now();
+  EXPECT_EQ(before, (c.withProfile ? Shown{sketch, 1, 1} : Shown{})) << "at the start";
+  QARSpecObject* picked = SketchToPick(c);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+    ASSERT_NE(PickFromTheField(c, picked), nullptr);
+    EXPECT_EQ(Now(), (Shown{picked, 1, 1})) << "on the sketch picked";
+    const size_t lines = Journal().size();
+
+    QARUndoLog::Get().RollbackTo(mark);
+
+    EXPECT_EQ(Now(), before) << "with the pick taken back";
+    EXPECT_EQ(QARJournalSince(lines), "") << "the journal after the pick taken back";
+  }
+  EXPECT_TRUE(CancelInThePanel());
 }
 
 const UndonePickCase kUndonePickCases[] = {

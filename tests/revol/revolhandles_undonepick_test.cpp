@@ -18,6 +18,7 @@
 #include "revol/QARPrtCreateRevolCom.h"
 #include "revol/QARPrtRevolPanelVidWidget.h"
 #include "revolhandles_fixture.h"
+#include "testkit/QARShownPanels.h"
 
 namespace revolhandlestest {
 namespace {
@@ -132,6 +133,27 @@ class UndonePickTest : public revolpaneltest::RevolPanelTest,
     EXPECT_EQ(now.sideButton, before.sideButton) << "the panel's side button";
     EXPECT_EQ(now.ok, before.ok) << "the panel's OK button";
   }
+
+  bool CancelInThePanel() const {
+    return command->GetWidget() ? command->GiveMyVidPanel()->PressCancel() : command->GiveMyPanel()->PushCancel();
+  }
+  // The picks since mark taken back: the undo writes nothing to the journal.
+  static void TakeBackJournalingNothing(const QARUndoLog::Mark& mark) {
+    const size_t lines = QARMacroJournal::GetLines().size();
+    QARUndoLog::Get().RollbackTo(mark);
+    EXPECT_EQ(QARJournalSince(lines), "") << "the journal after the pick taken back";
+  }
+
+  // OK, Apply and Preview as the user finds them: on (1), off (0); the widget's Apply is its OK.
+  std::tuple<bool, bool, bool> Buttons() const {
+    if (command->GetWidget()) {
+      QARVidFraDialog* dialog = command->GiveMyVidPanel();
+      const bool ok = dialog->GetButtonEnableFlag(QARVidButtonOK);
+      return {ok, ok, dialog->GetButtonEnableFlag(QARVidButtonPreview)};
+    }
+    auto on = [&](QARDlgStyle button) { return command->GetPanel()->GetButtonSensitivity(button) == QARDlgEnable; };
+    return {on(QARDlgWndBtnOK), on(QARDlgWndBtnApply), on(QARDlgWndBtnPreview)};
+  }
 };
 
 TEST_P(UndonePickTest, APickTakenBackLeavesTheArrowsHandlesArcsAndPanelOnTheProfileTheRevolutionHasAgain) {
@@ -156,7 +178,29 @@ TEST_P(UndonePickTest, APickTakenBackLeavesTheArrowsHandlesArcsAndPanelOnTheProf
     ASSERT_EQ(ProfileOfTheRevolution(), from);
     ExpectSame(Now(), before);
   }
-  EXPECT_TRUE(command->GetWidget() ? command->GiveMyVidPanel()->PressCancel() : command->GiveMyPanel()->PushCancel());
+  EXPECT_TRUE(CancelInThePanel());
+}
+
+// The same picks taken back: Apply and Preview come back as they were with OK, and taking the pick
+// back writes nothing to the journal.
+TEST_P(UndonePickTest, APickTakenBackGivesApplyAndPreviewBackAndJournalsNothing) {
+  const UndonePickCase& c = std::get<0>(GetParam());
+  QARSpecObject* const sketches[] = {sketch, OpenSketch("Sketch.4", {{5, 12}, {15, 12}, {15, 22}}), bare};
+  QARMacroJournal::StartRecording();
+  Start(c.kind, sketches[c.from]);
+  const std::tuple<bool, bool, bool> before = Buttons();
+  EXPECT_EQ(before, (std::tuple<bool, bool, bool>{true, true, true}));
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+    command->SendNotification(command, new QARPrtProfileNotification);
+    ASSERT_NE(Pick(sketches[c.picked]), nullptr);
+
+    TakeBackJournalingNothing(mark);
+
+    EXPECT_EQ(Buttons(), before) << "with the pick taken back";
+  }
+  EXPECT_TRUE(CancelInThePanel());
 }
 
 const UndonePickCase kUndonePickCases[] = {
@@ -173,6 +217,74 @@ INSTANTIATE_TEST_SUITE_P(Profiles, UndonePickTest,
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "InACreation" : "InAnEdition") +
+                                  (std::get<2>(info.param) ? "WithTheWidget" : "WithTheClassicPanel");
+                         });
+
+// A shaft or a groove without a profile, edited: a sketch picked, then the pick taken back, once
+// and again. The revolution has no profile again: OK, Apply and Preview go off, the arrows, the
+// angle handles and the widget's profile field are empty of it as before the pick, and the undo
+// writes nothing to the journal.
+class EmptyProfileUndonePickTest : public UndonePickTest {};
+
+TEST_P(EmptyProfileUndonePickTest, APickTakenBackLeavesTheRevolutionWithoutAProfileAsBefore) {
+  const int kind = std::get<0>(GetParam()).kind;
+  QARMacroJournal::StartRecording();
+  command = new QARPrtModifyRevolCom(0, kind, QARISpecObject_var(NewRevol(kind, nullptr, true)));
+  QARCommandSelector::Get().StartCommand(new QARPrtEditCom(command->GiveMyFeature(), command));
+  ASSERT_EQ(command->GetWidget() != nullptr, std::get<2>(GetParam()));
+  ASSERT_EQ(ProfileOfTheRevolution(), nullptr);
+  const std::tuple<bool, bool, bool> on{true, true, true};
+  const std::tuple<bool, bool, bool> off{false, false, false};
+  // Whether the axis arrow, the side arrow and each angle handle stand in the view; the widget's
+  // profile field.
+  auto view = [&] {
+    std::vector<int> shown{Child<QARPrtRevolAxis>("RevolAxis")->GetVisibility(),
+                           Child<QARPrtRevolSideInvertor>("RevolSide")->GetVisibility()};
+    for (const char* name : {"EndLimitAgent", "StartLimitAgent"})
+      if (auto* handle = Child<QARPrtRevolHandle>(name)) shown.push_back(handle->GetVisibility());
+    return shown;
+  };
+  auto widgetField = [&]() -> QARBaseUnknown* {
+    QARPrtRevolPanelVidWidget* widget = command->GetWidget();
+    auto* selector =
+        widget ? dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("RevolProfileSelector")) : nullptr;
+    return selector ? selector->GetFeatureInSelector() : nullptr;
+  };
+  EXPECT_EQ(Buttons(), off);
+  const std::vector<int> hidden = view();
+  EXPECT_EQ(hidden, std::vector<int>(hidden.size(), 0));
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+    command->SendNotification(command, new QARPrtProfileNotification);
+    ASSERT_NE(Pick(sketch), nullptr);
+    ASSERT_EQ(ProfileOfTheRevolution(), sketch);
+    EXPECT_EQ(Buttons(), on) << "on the sketch picked";
+    EXPECT_EQ(Child<QARPrtRevolAxis>("RevolAxis")->GetVisibility(), 1) << "the axis arrow on the sketch picked";
+    if (command->GetWidget()) {
+      EXPECT_EQ(dynamic_cast<QARSpecObject*>(widgetField()), sketch) << "the widget's profile field";
+    }
+
+    TakeBackJournalingNothing(mark);
+
+    ASSERT_EQ(ProfileOfTheRevolution(), nullptr);
+    EXPECT_EQ(Buttons(), off) << "with the pick taken back";
+    EXPECT_EQ(view(), hidden) << "the arrows and the angle handles";
+    EXPECT_EQ(widgetField(), nullptr) << "the widget's profile field";
+  }
+  EXPECT_TRUE(CancelInThePanel());
+}
+
+const UndonePickCase kEmptyProfileCases[] = {
+    {"Shaft", RevolHandlesTest::kShaft, kClosed, kClosed},
+    {"Groove", RevolHandlesTest::kGroove, kClosed, kClosed},
+};
+
+INSTANTIATE_TEST_SUITE_P(WithoutAProfile, EmptyProfileUndonePickTest,
+                         ::testing::Combine(::testing::ValuesIn(kEmptyProfileCases), ::testing::Values(false),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
                                   (std::get<2>(info.param) ? "WithTheWidget" : "WithTheClassicPanel");
                          });
 
