@@ -13,14 +13,28 @@
 #include "prism/QARPrtPrismAxis.h"
 #include "prism/QARPrtPrismHandle.h"
 #include "prism/QARPrtPrismPanelVidWidget.h"
+#include "prismhandles_fixture.h"
 #include "qar/kstselectors.h"
 #include "qar/undo.h"
+#include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "support/PrismFixture.h"
 #include "testkit/QARShownPanels.h"
 
 namespace prismcmdtest {
 namespace {
+
+// OK, Apply and Preview of the command's panel as the user finds them: on (1), off (0); the
+// widget's Apply is its OK.
+std::tuple<bool, bool, bool> ShownButtons(QARPrtModifyPrismCom& command) {
+  if (QARVidFraDialog* dialog = command.GiveMyVidPanel()) {
+    const bool ok = dialog->GetButtonEnableFlag(QARVidButtonOK);
+    return {ok, ok, dialog->GetButtonEnableFlag(QARVidButtonPreview)};
+  }
+  QARDlgDialog* panel = command.GiveMyPanel();
+  auto on = [&](QARDlgStyle button) { return panel->GetButtonSensitivity(button) == QARDlgEnable; };
+  return {on(QARDlgWndBtnOK), on(QARDlgWndBtnApply), on(QARDlgWndBtnPreview)};
+}
 
 struct UndonePickCase {
   const char* name;
@@ -79,15 +93,7 @@ class PrismUndonePickTest : public PrismCommandTest,
     return QARIPrtProfile_var(QARIPrism_var(command->GiveMyFeature())->GetProfile());
   }
 
-  // OK, Apply and Preview as the user finds them: on (1), off (0).
-  std::tuple<bool, bool, bool> Buttons() const {
-    if (QARVidFraDialog* dialog = command->GiveMyVidPanel()) {
-      const bool ok = dialog->GetButtonEnableFlag(QARVidButtonOK);
-      return {ok, ok, dialog->GetButtonEnableFlag(QARVidButtonPreview)};
-    }
-    auto on = [&](QARDlgStyle button) { return Panel()->GetButtonSensitivity(button) == QARDlgEnable; };
-    return {on(QARDlgWndBtnOK), on(QARDlgWndBtnApply), on(QARDlgWndBtnPreview)};
-  }
+  std::tuple<bool, bool, bool> Buttons() const { return ShownButtons(*command); }
 
   // What the user reads of the profile: the panel's profile field, and whether the direction arrow
   // and the first limit's handle stand in the view.
@@ -204,6 +210,61 @@ TEST_F(PrismCommandTest, AnEmptiedProfileTakenBackGivesOKApplyAndPreviewBack) {
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_TRUE(PushCancel());
 }
+
+// A pad on a surface, edited, given a sketch across its direction, then the pick taken back, once
+// and again, with the classic and with the widget panel: on the sketch the panel offers the
+// direction normal to the profile (classic) and the thin extrusion (widget); with the surface back
+// it offers neither again, OK, Apply and Preview stay on, and the undo journals nothing.
+class PrismSurfaceUndonePickTest : public prismhandles::PrismHandlesTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  // The control that a planar profile alone offers: "ChkNormal" (classic), "CheckThick" (widget).
+  bool PlanarOnlyControlOffered() const {
+    if (QARPrtPrismPanelVidWidget* widget = command->GetVidWidget()) {
+      auto* thin = dynamic_cast<QARVidCtlButton*>(widget->RetrieveSypNamedObject("CheckThick"));
+      EXPECT_NE(thin, nullptr);
+      return thin && thin->GetEnableFlag() == 1;
+    }
+    const QARDialog* normal = Panel()->FindDialog("ChkNormal");
+    EXPECT_NE(normal, nullptr);
+    return normal && normal->GetSensitivity() == QARDlgEnable;
+  }
+  std::tuple<bool, bool, bool> Buttons() const { return ShownButtons(*command); }
+};
+
+TEST_P(PrismSurfaceUndonePickTest, ASketchTakenBackOffersWhatTheSurfaceProfileOffersAgain) {
+  QARSetVidDisplayRequired(GetParam());
+  QARSpecObject* pad = NewPrismOnASurface();
+  Edit(pad, 0);
+  ASSERT_EQ(command->GetVidWidget() != nullptr, GetParam());
+  QARMacroJournal::StartRecording();
+  const std::tuple<bool, bool, bool> on{true, true, true};
+  EXPECT_EQ(Buttons(), on);
+  EXPECT_FALSE(PlanarOnlyControlOffered()) << "on the surface";
+  const QARMathPlane across(QARMathPoint(5, 0, 0), QARMathVector(0, 1, 0), QARMathVector(0, 0, 1));
+  QARSpecObject* crossing = QARAddSketch(box.body, "Sketch.3", across, 10.0, 10.0);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+    Request<QARPrtProfileNotification>();
+    ASSERT_NE(Pick(crossing), nullptr);
+    ASSERT_EQ(QARIPrtPrism_var(pad)->IsNonPlanarProfile(), 0);
+    EXPECT_EQ(Buttons(), on) << "on the sketch";
+    EXPECT_TRUE(PlanarOnlyControlOffered()) << "on the sketch";
+    const size_t lines = Journal().size();
+
+    QARUndoLog::Get().RollbackTo(mark);
+
+    ASSERT_EQ(QARIPrtPrism_var(pad)->IsNonPlanarProfile(), 1);
+    EXPECT_EQ(Buttons(), on) << "on the surface again";
+    EXPECT_FALSE(PlanarOnlyControlOffered()) << "on the surface again";
+    EXPECT_EQ(QARJournalSince(lines), "") << "the journal after the pick taken back";
+  }
+  QARVidFraDialog* dialog = command->GiveMyVidPanel();
+  EXPECT_TRUE(dialog ? dialog->PressCancel() : PushCancel());
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, PrismSurfaceUndonePickTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Widget" : "Classic"); });
 
 }  // namespace
 }  // namespace prismcmdtest
