@@ -125,7 +125,17 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
     ProfileCreateState,
     kStates
   };
-  enum ModelCallback { kProfileCB, kCenterCurveCB, kRefSurfCB, kDirectionCB, kEnd1CB, kEnd2CB, kThin1CB, kThin2CB };
+  enum ModelCallback {
+    kProfileCB,
+    kCenterCurveCB,
+    kCenterCurveUndoCB,
+    kRefSurfCB,
+    kDirectionCB,
+    kEnd1CB,
+    kEnd2CB,
+    kThin1CB,
+    kThin2CB
+  };
 
   // ---- Path-frame arrows (QARPrtSweepModifyCmdHandles.cpp) ----
   // The two arrows, built hidden the first time the profile is moved to the path.

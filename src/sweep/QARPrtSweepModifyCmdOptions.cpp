@@ -7,6 +7,7 @@
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
+#include "qar/features/events.h"
 #include "qar/features/geometricelements.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
@@ -222,6 +223,8 @@ void QARPrtSweepModifyCmd::SubscribeSweepEvents(int on) {
                       [this] { ShowProfileInWidget(); });
   modelCallbacks_.Add(kCenterCurveCB, sweep->GetCenterCurve().get(), "QARPrtModifyCenterCurveNotification",
                       [this] { ShowProfileInWidget(); });
+  // A centre curve pick taken back sends no centre curve event: OK and Preview follow its undo.
+  modelCallbacks_.Add(kCenterCurveUndoCB, sweep->GetCenterCurve().get(), QARRestored::ClassName(), followed);
   modelCallbacks_.Add(kRefSurfCB, feature_.get(), "QARPrtModifyRefSurfaceNotification", [this, followed] {
     RemoveHighlight(pullDirHighlight_);
     if (QARISweep_var s{feature_}; widget_ && s && s->GetReferenceSurface())

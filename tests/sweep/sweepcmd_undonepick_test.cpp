@@ -193,8 +193,7 @@ TEST_P(SweepCreationUndonePickTest, APickTakenBackInACreationLeavesTheSweepAsItW
 
 // The centre curve picked after the profile, then that pick alone taken back: the sweep has no
 // centre curve again, so OK and Preview go off.
-// Disabled: OK and Preview stay on after the centre-curve pick is taken back.
-TEST_P(SweepCreationUndonePickTest, DISABLED_ACentreCurvePickTakenBackTurnsOKAndPreviewOff) {
+TEST_P(SweepCreationUndonePickTest, ACentreCurvePickTakenBackTurnsOKAndPreviewOff) {
   Start();
   ClickProfileField();
   ASSERT_NE(user.Pick("Sketch.2"), nullptr);
