@@ -158,10 +158,7 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   }
 
  protected:
-  QARSYPEvent* KeepSpecClickEvent() const override { return QARPrtClickCheckBoxEvent(); }
-  QARSYPEvent* ObjectsEditorClickEvent() const override { return QARObjToPatternClickEditorEvent(); }
-  QARSYPEvent* RemoveButtonClickEvent() const override { return QARPrtMultiSelectorRemoveButtonClick(); }
-  QARSYPEvent* ReplaceButtonClickEvent() const override { return QARPrtMultiSelectorReplaceButtonClick(); }
+  ObjectsFieldEvents FieldEvents() const override { return FieldEventsOf<QARPrtCircPatternPanelVidWidget>(); }
 
  private:
   void Init();

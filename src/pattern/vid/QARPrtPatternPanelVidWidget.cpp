@@ -59,7 +59,7 @@ void QARPrtPatternPanelVidWidget::ShowSelectedAsTooltip(QARVidCtlSimpleCombo* co
 
 void QARPrtPatternPanelVidWidget::SetDesignIntentState(unsigned char state) {
   if (keepSpec_) keepSpec_->SetCheckState(state);
-  DispatchNew(KeepSpecClickEvent());
+  DispatchNew(FieldEvents().keepSpecClick());
 }
 
 void QARPrtPatternPanelVidWidget::SetItemName(const QARISpecObject_var& object) {
@@ -222,16 +222,16 @@ void QARPrtPatternPanelVidWidget::OnClickMultiSelectorRemoveButton(QARBaseUnknow
   QARKstVidMultiSelector* selector = GetObjectsSelector();
   if (!selector) return;
   toRemove_ = QARISpecObject_var(selector->GetFeatureToRemove());
-  DispatchNew(ObjectsEditorClickEvent());
-  DispatchNew(RemoveButtonClickEvent());
+  DispatchNew(FieldEvents().editorClick());
+  DispatchNew(FieldEvents().removeClick());
 }
 
 void QARPrtPatternPanelVidWidget::OnClickMultiSelectorReplaceButton(QARBaseUnknown*, QARSYPEventArgs*) {
   QARKstVidMultiSelector* selector = GetObjectsSelector();
   if (!selector) return;
   toReplace_ = QARISpecObject_var(selector->GetFeatureToReplace());
-  DispatchNew(ObjectsEditorClickEvent());
-  DispatchNew(ReplaceButtonClickEvent());
+  DispatchNew(FieldEvents().editorClick());
+  DispatchNew(FieldEvents().replaceClick());
 }
 
 void QARPrtPatternPanelVidWidget::SubscribeObjectsButtons(QARKstVidMultiSelector* selector) {

@@ -69,13 +69,21 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetKeepSpecCheck(QARVidCtlCheckBox* box) { keepSpec_ = box; }
   void SetContextCode(int context) { context_ = context; }
   void SetPatternFeature(const QARISpecObject_var& pattern) { pattern_ = pattern; }
-  // The event a click on the keep-specification box raises in the concrete widget.
-  virtual QARSYPEvent* KeepSpecClickEvent() const = 0;
-  // The events of the objects field in the concrete widget: a click in it, its remove and
-  // replace buttons.
-  virtual QARSYPEvent* ObjectsEditorClickEvent() const = 0;
-  virtual QARSYPEvent* RemoveButtonClickEvent() const = 0;
-  virtual QARSYPEvent* ReplaceButtonClickEvent() const = 0;
+  // The events the concrete widget raises for a click on the keep-specification box and for the
+  // objects field: a click in it, its remove and replace buttons.
+  struct ObjectsFieldEvents {
+    QARSYPEvent* (*keepSpecClick)();
+    QARSYPEvent* (*editorClick)();
+    QARSYPEvent* (*removeClick)();
+    QARSYPEvent* (*replaceClick)();
+  };
+  virtual ObjectsFieldEvents FieldEvents() const = 0;
+  // A kind's events of those names.
+  template <class Kind>
+  static ObjectsFieldEvents FieldEventsOf() {
+    return {&Kind::QARPrtClickCheckBoxEvent, &Kind::QARObjToPatternClickEditorEvent,
+            &Kind::QARPrtMultiSelectorRemoveButtonClick, &Kind::QARPrtMultiSelectorReplaceButtonClick};
+  }
   // The objects field's remove and replace buttons reach their handlers above.
   void SubscribeObjectsButtons(QARKstVidMultiSelector* selector);
   // Lists the pattern's items in the objects field, once each; sketches only in the shape context.

@@ -179,10 +179,7 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   int GetLengthMode() const { return parameters_.Lengths().mode; }
 
  protected:
-  QARSYPEvent* KeepSpecClickEvent() const override { return QARPrtClickCheckBoxEvent(); }
-  QARSYPEvent* ObjectsEditorClickEvent() const override { return QARObjToPatternClickEditorEvent(); }
-  QARSYPEvent* RemoveButtonClickEvent() const override { return QARPrtMultiSelectorRemoveButtonClick(); }
-  QARSYPEvent* ReplaceButtonClickEvent() const override { return QARPrtMultiSelectorReplaceButtonClick(); }
+  ObjectsFieldEvents FieldEvents() const override { return FieldEventsOf<QARPrtRectPatternPanelVidWidget>(); }
 
  private:
   void Init();

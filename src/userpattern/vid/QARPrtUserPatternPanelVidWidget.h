@@ -63,10 +63,7 @@ class QARPrtUserPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   bool IsFollowingCount() const { return countSubscription_.IsFollowing(); }
 
  protected:
-  QARSYPEvent* KeepSpecClickEvent() const override { return QARPrtClickCheckBoxEvent(); }
-  QARSYPEvent* ObjectsEditorClickEvent() const override { return QARObjToPatternClickEditorEvent(); }
-  QARSYPEvent* RemoveButtonClickEvent() const override { return QARPrtMultiSelectorRemoveButtonClick(); }
-  QARSYPEvent* ReplaceButtonClickEvent() const override { return QARPrtMultiSelectorReplaceButtonClick(); }
+  ObjectsFieldEvents FieldEvents() const override { return FieldEventsOf<QARPrtUserPatternPanelVidWidget>(); }
 
  private:
   void Init();
