@@ -140,7 +140,8 @@ void QARPrtCircPatternPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuild
 void QARPrtCircPatternPanelVidWidget::TemplateDataUpdated() {
   QARPrtPatternPanelVidWidget::TemplateDataUpdated();
   FindChildren(children_, kChildSpecs,
-               {ObjToPattSelector, KeepSpec, StaggerStepSpinner2, Tabs, WarningBtn, OptionsExpanderSyp});
+               {ObjToPattSelector, KeepSpec, StaggerStepSpinner2, Tabs, WarningBtn, OptionsExpanderSyp,
+                ParametersCombo1, ParametersCombo2});
 }
 
 void QARPrtCircPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }

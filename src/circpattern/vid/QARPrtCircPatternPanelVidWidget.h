@@ -119,8 +119,6 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void ActivateItemSelectorEditor(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
   // Handlers the style binds.
-  void OnSelectFirstParameterCombo(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnSelectSecondParameterCombo(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickRadialAlignmentButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickKeepSpecButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickTabButton(QARBaseUnknown* sender, QARSYPEventArgs* args);

@@ -171,14 +171,6 @@ int Widget::ComboMode(int d) const {
   return index < 0 ? 0 : index;
 }
 
-void Widget::OnSelectFirstParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
-  ParameterComboSelected("Combo1", GetChild<QARVidCtlSimpleCombo>(ParametersCombo1));
-}
-
-void Widget::OnSelectSecondParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
-  ParameterComboSelected("Combo2", GetChild<QARVidCtlSimpleCombo>(ParametersCombo2));
-}
-
 void Widget::ModifyComboDrivingby(const QARUnicodeString& comboName) {
   const QARICircPatt_var circ(GetPattern());
   if (!circ) return;

@@ -315,4 +315,14 @@ void QARPrtPatternPanelVidWidget::FindChildren(std::span<QARVidWidget*> children
   SetTabs(static_cast<QARVidCtlTab*>(children[bound.tabs]));
   SetWarningButton(static_cast<QARVidCtlButton*>(children[bound.warning]));
   SetOptionsExpander(static_cast<QARVidCtlExpander*>(children[bound.expander]));
+  combos_[0] = static_cast<QARVidCtlSimpleCombo*>(children[bound.combo1]);
+  combos_[1] = static_cast<QARVidCtlSimpleCombo*>(children[bound.combo2]);
+}
+
+void QARPrtPatternPanelVidWidget::OnSelectFirstParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
+  ParameterComboSelected("Combo1", combos_[0]);
+}
+
+void QARPrtPatternPanelVidWidget::OnSelectSecondParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
+  ParameterComboSelected("Combo2", combos_[1]);
 }

@@ -59,6 +59,10 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   // and the button's own event are raised; nothing without the field.
   void OnClickMultiSelectorRemoveButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickMultiSelectorReplaceButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The handlers the circular and rectangular styles bind to their parameter combos, "Combo1" and
+  // "Combo2" (ParameterComboSelected).
+  void OnSelectFirstParameterCombo(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnSelectSecondParameterCombo(QARBaseUnknown* sender, QARSYPEventArgs* args);
   QARVidCtlCheckBox* GetKeepSpecCheck() const { return keepSpec_; }
   const QARISpecObject_var& GetPattern() const { return pattern_; }
   int GetContextCode() const { return context_; }
@@ -114,11 +118,11 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetOptionsExpander(QARVidCtlExpander* expander) { optionsExpander_ = expander; }
   // Where the children the base binds stand in a kind's table of children.
   struct BoundChildren {
-    int objects, keepSpec, staggerStep, tabs, warning, expander;
+    int objects, keepSpec, staggerStep, tabs, warning, expander, combo1, combo2;
   };
   // Each child of the kind's table found in the template, in the table's order, and the base's own
   // bound from them: the objects field, the keep-specification box, the stagger step's editor, the
-  // tab pages, the warning button and the options expander.
+  // tab pages, the warning button, the options expander and the two parameter combos.
   void FindChildren(std::span<QARVidWidget*> children, std::span<const QARPrtVidChildSpec> specs,
                     const BoundChildren& bound);
   // The tab page selected, -1 without tabs.
@@ -176,6 +180,7 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   QARVidCtlTab* tabs_ = nullptr;                       // not owned
   QARVidCtlButton* warningButton_ = nullptr;           // not owned
   QARVidCtlExpander* optionsExpander_ = nullptr;       // not owned
+  QARVidCtlSimpleCombo* combos_[2] = {};               // not owned
   int context_ = 0;
   QARISpecObject_var pattern_;
 

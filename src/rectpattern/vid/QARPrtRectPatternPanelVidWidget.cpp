@@ -150,7 +150,8 @@ void QARPrtRectPatternPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuild
 void QARPrtRectPatternPanelVidWidget::TemplateDataUpdated() {
   QARPrtPatternPanelVidWidget::TemplateDataUpdated();
   FindChildren(children_, kChildSpecs,
-               {ObjToPattSelector, KeepSpec, StaggerStepSpinner, Tabs, WarningBtn, OptionsExpanderSyp});
+               {ObjToPattSelector, KeepSpec, StaggerStepSpinner, Tabs, WarningBtn, OptionsExpanderSyp, ParametersCombo1,
+                ParametersCombo2});
 }
 
 void QARPrtRectPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }

@@ -120,8 +120,6 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void ActivateItemSelectorEditor(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
   // Handlers the style binds.
-  void OnSelectFirstParameterCombo(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnSelectSecondParameterCombo(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickKeepSpecButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickReverseDir1Button(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickReverseDir2Button(QARBaseUnknown* sender, QARSYPEventArgs* args);

@@ -215,14 +215,6 @@ int Widget::ComboMode(int direction) const {
   return combo ? combo->GetSelectedIndex() : 0;
 }
 
-void Widget::OnSelectFirstParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
-  ParameterComboSelected("Combo1", GetChild<QARVidCtlSimpleCombo>(ParametersCombo1));
-}
-
-void Widget::OnSelectSecondParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
-  ParameterComboSelected("Combo2", GetChild<QARVidCtlSimpleCombo>(ParametersCombo2));
-}
-
 void Widget::ModifyComboDrivingby(const QARUnicodeString& comboName) {
   const QARIRectPatt_var rect(GetPattern());
   if (!rect) return;
