@@ -47,38 +47,32 @@ void Widget::SetFocusInMainParameterEditor(unsigned char focus) {
 // Editors and callbacks
 // ---------------------------------------------------------------------------------------------
 void Widget::InitializeParameterFrames() {
-  for (auto [label, key] : {std::pair{InstancesLabel, "InstancesLabel"},
-                            {AngularSpacingLabel, "AngularSpacingLabel"},
-                            {TotalAngleLabel, "TotalAngleLabel"},
-                            {CircleLabel, "CircleLabel"},
-                            {CircleSpacingLabel, "CircleSpacingLabel"},
-                            {CrownthicknessLabel, "CrownthicknessLabel"},
-                            {PositionInAngularDirLabel, "PositionInAngularDirLabel"},
-                            {PositionInRadialDirLabel, "PositionInRadialDirLabel"},
-                            {RotationAngleLabel, "RotationAngleLabel"},
-                            {RotationAngleLabel2, "RotationAngleLabel"}})
-    InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), key, kCircPatternPanelVidWidgetCatalog);
+  InitializeLabels<Child>(children_,
+                          {{InstancesLabel, "InstancesLabel"},
+                           {AngularSpacingLabel, "AngularSpacingLabel"},
+                           {TotalAngleLabel, "TotalAngleLabel"},
+                           {CircleLabel, "CircleLabel"},
+                           {CircleSpacingLabel, "CircleSpacingLabel"},
+                           {CrownthicknessLabel, "CrownthicknessLabel"},
+                           {PositionInAngularDirLabel, "PositionInAngularDirLabel"},
+                           {PositionInRadialDirLabel, "PositionInRadialDirLabel"},
+                           {RotationAngleLabel, "RotationAngleLabel"},
+                           {RotationAngleLabel2, "RotationAngleLabel"}},
+                          kCircPatternPanelVidWidgetCatalog);
   const unsigned plain = QARQvo::QARQvoNoLabel;
   // The lengths are the command's to journal, as the classic panel's editors leave them.
   const unsigned length = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoFormula | QARQvo::QARQvoNoJournaling;
-  const struct {
-    Child frame;
-    P::Parameter parameter;
-    const char* name;
-    unsigned style;
-  } frames[] = {{InstancesSpinner, P::kInstances, "InstanceSpinner", plain},
-                {AngularSpacingSpinner, P::kAngularSpacing, "AngularSpacingSpinner", plain},
-                {TotalAngleSpinner, P::kTotalAngle, "TotalAngleSpinner", length},
-                {CircleSpinner, P::kCircles, "CircleSpinner", plain},
-                {CircleSpacingSpinner, P::kCircleSpacing, "CircleSpacingSpinner", plain},
-                {CrownthicknessSpinner, P::kCrownThickness, "CrownthicknessSpinner", length},
-                {PositionInAngularDirSpinner, P::kRowV, "PositionInAngularDirSpinner", plain},
-                {PositionInRadialDirSpinner, P::kRowU, "PositionInRadialDirSpinner", plain},
-                {RotationAngleSpinner, P::kAngle, "RotationAngle", plain},
-                {RotationAngleSpinner2, P::kAngle, "RotationAngle", plain}};
-  for (const auto& frame : frames)
-    InitializeVidFrameParameter(this, parameters_[frame.parameter].get(), GetChild<QARVidCtl>(frame.frame), frame.name,
-                                frame.style);
+  InitializeParameterEditors<Child>(children_, parameters_,
+                                    {{InstancesSpinner, P::kInstances, "InstanceSpinner", plain},
+                                     {AngularSpacingSpinner, P::kAngularSpacing, "AngularSpacingSpinner", plain},
+                                     {TotalAngleSpinner, P::kTotalAngle, "TotalAngleSpinner", length},
+                                     {CircleSpinner, P::kCircles, "CircleSpinner", plain},
+                                     {CircleSpacingSpinner, P::kCircleSpacing, "CircleSpacingSpinner", plain},
+                                     {CrownthicknessSpinner, P::kCrownThickness, "CrownthicknessSpinner", length},
+                                     {PositionInAngularDirSpinner, P::kRowV, "PositionInAngularDirSpinner", plain},
+                                     {PositionInRadialDirSpinner, P::kRowU, "PositionInRadialDirSpinner", plain},
+                                     {RotationAngleSpinner, P::kAngle, "RotationAngle", plain},
+                                     {RotationAngleSpinner2, P::kAngle, "RotationAngle", plain}});
   // An unequal spacing shown at the filling takes the angular spacing's editor.
   if (parameters_[P::kUnequalSpacing]) ModifyParm(parameters_[P::kUnequalSpacing]);
 }

@@ -125,6 +125,35 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   // tab pages, the warning button, the options expander and the two parameter combos.
   void FindChildren(std::span<QARVidWidget*> children, std::span<const QARPrtVidChildSpec> specs,
                     const BoundChildren& bound);
+  // A kind's labels titled from catalog: each row a child of its table (children) and the key of
+  // its text.
+  template <class Child>
+  struct LabelRow {
+    Child label;
+    const char* key;
+  };
+  template <class Child>
+  static void InitializeLabels(std::span<QARVidWidget* const> children, std::initializer_list<LabelRow<Child>> rows,
+                               const char* catalog) {
+    for (const LabelRow<Child>& row : rows)
+      InitializeLabelWithNLS(static_cast<QARVidGPLabel*>(children[row.label]), row.key, catalog);
+  }
+  // A kind's parameter editors made: each row the child of its table that shows the editor, the
+  // parameter of the kind's set it edits, the editor's name and style, in the order given.
+  template <class Child, class Parameter>
+  struct EditorRow {
+    Child frame;
+    Parameter parameter;
+    const char* name;
+    unsigned style;
+  };
+  template <class Child, class Set>
+  void InitializeParameterEditors(std::span<QARVidWidget* const> children, const Set& parameters,
+                                  std::initializer_list<EditorRow<Child, typename Set::Parameter>> rows) {
+    for (const auto& row : rows)
+      InitializeVidFrameParameter(this, parameters[row.parameter].get(), static_cast<QARVidCtl*>(children[row.frame]),
+                                  row.name, row.style);
+  }
   // The tab page selected, -1 without tabs.
   int SelectedTabPage() const;
   // The warning button shown (show 1, its tooltip the catalog's "WarningMsg") or hidden.
