@@ -214,10 +214,6 @@ void QARPrtCircPatternPanelVidWidget::AddEventHandlers() {
   S::Subscribe(this, QARPrtClickCheckBoxEvent(), this, &Widget::OnClickKeepSpecButton);
 }
 
-void QARPrtCircPatternPanelVidWidget::Dispatch(QARSYPEvent* event) {
-  if (event) DispatchNew(event);
-}
-
 // ---------------------------------------------------------------------------------------------
 // What the command reads and shows
 // ---------------------------------------------------------------------------------------------

@@ -166,7 +166,6 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void InitializeParameterFrames();
   void InitializeStaggerLabels();
   void AddEventHandlers();
-  void Dispatch(QARSYPEvent* event);
   void SetOptionsFromPattern();
   void OnParameterChanged(CircPatternParameters::Parameter p);
   // The mode the combo of direction d shows (0 without the combo).

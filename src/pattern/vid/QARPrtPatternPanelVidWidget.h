@@ -73,6 +73,10 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetKeepSpecCheck(QARVidCtlCheckBox* box) { keepSpec_ = box; }
   void SetContextCode(int context) { context_ = context; }
   void SetPatternFeature(const QARISpecObject_var& pattern) { pattern_ = pattern; }
+  // A kind's event dispatched on the widget (nothing for none).
+  void Dispatch(QARSYPEvent* event) {
+    if (event) DispatchNew(event);
+  }
   // The events the concrete widget raises for a click on the keep-specification box and for the
   // objects field: a click in it, its remove and replace buttons.
   struct ObjectsFieldEvents {

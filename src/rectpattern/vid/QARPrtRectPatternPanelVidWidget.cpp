@@ -207,10 +207,6 @@ void QARPrtRectPatternPanelVidWidget::AddEventHandlers() {
   S::Subscribe(this, QARPrtClickCheckBoxEvent(), this, &Widget::OnClickKeepSpecButton);
 }
 
-void QARPrtRectPatternPanelVidWidget::Dispatch(QARSYPEvent* event) {
-  if (event) DispatchNew(event);
-}
-
 // ---------------------------------------------------------------------------------------------
 // What the command reads and shows
 // ---------------------------------------------------------------------------------------------

@@ -189,7 +189,6 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   // typed without a journal line, which no macro could replay.
   unsigned LengthEditorStyle(int d) const;
   void AddEventHandlers();
-  void Dispatch(QARSYPEvent* event);
   void OnParameterChanged(RectPatternParameters::Parameter p);
   void ReplaceSpacingEditor(int direction, const QARIQvoParm_var& parameter);
   int ComboMode(int direction) const;

@@ -196,10 +196,6 @@ void QARPrtUserPatternPanelVidWidget::AddEventHandlers() {
   S::Subscribe(this, QARPrtClickCheckBoxEvent(), this, &Widget::OnClickKeepSpecButton);
 }
 
-void QARPrtUserPatternPanelVidWidget::Dispatch(QARSYPEvent* event) {
-  if (event) DispatchNew(event);
-}
-
 void QARPrtUserPatternPanelVidWidget::Focus(bool objects, bool anchor, bool positions) {
   if (QARKstVidMultiSelector* selector = GetObjectsSelector()) selector->SetHasFocus(objects ? 1 : 0);
   if (anchorSelector_) anchorSelector_->SetHasFocus(anchor ? 1 : 0);

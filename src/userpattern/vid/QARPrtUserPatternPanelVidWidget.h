@@ -71,7 +71,6 @@ class QARPrtUserPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void InitializePositionFrame();
   void InitializeNumberWidgetFrame();
   void AddEventHandlers();
-  void Dispatch(QARSYPEvent* event);
   // Focus on the objects, anchor and positions selectors as given.
   void Focus(bool objects, bool anchor, bool positions);
 
