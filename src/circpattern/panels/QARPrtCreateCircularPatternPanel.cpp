@@ -8,13 +8,13 @@
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "pattern/base/PatternParameterJournal.h"
+#include "pattern/panels/ItemsShown.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/features/algoconfig.h"
 #include "qar/features/pattern.h"
 #include "qar/paramframe.h"
 #include "qar/settings.h"
-#include "qar/sketch.h"
 #include "qar/zvnselector.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateCircularPatternPanel, QARPrtCreatePatternPanel, TypeOfClass_Implementation,
@@ -265,12 +265,7 @@ void QARPrtCreateCircularPatternPanel::SetPattern(QARISpecObject_var pattern) {
   SetCircularPatternParameters(circ->GetAngularMode());
   axialCombo_->SetSelect(circ->GetAngularMode(), 1);
   crownCombo_->SetSelect(circ->GetRadialMode(), 1);
-  if (const QARIPrtPattern_var common{pattern}) {
-    QARListValQARISpecObject_var items = common->GetItems();
-    items.RemoveDuplicates();
-    for (int k = 1; k <= items.Size(); ++k)
-      if (items[k] && (!QARISketch_var(items[k]) || common->GetContextCode() == 1)) SetItemName(items[k]);
-  }
+  for (const QARISpecObject_var& item : ItemsShown(pattern)) SetItemName(item);
   parameters_.ApplyPatternModes(pattern);
   if (circ->GetAngularMode() == Rules::kUnequalSpacing)
     if (QARIQvoParm_var unequal = parameters_[P::kUnequalSpacing]) {

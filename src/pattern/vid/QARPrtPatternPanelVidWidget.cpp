@@ -10,6 +10,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "pattern/base/PatternKeepSpecification.h"
 #include "pattern/base/PatternParameterJournal.h"
+#include "pattern/panels/ItemsShown.h"
 #include "pattern/panels/PatternItemState.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
@@ -244,14 +245,7 @@ void QARPrtPatternPanelVidWidget::SubscribeObjectsButtons(QARKstVidMultiSelector
 }
 
 void QARPrtPatternPanelVidWidget::FillSelectorFromPattern() {
-  const QARIPrtPattern_var patterned(GetPattern());
-  if (!patterned) return;
-  QARListValQARISpecObject_var items = patterned->GetItems();
-  items.RemoveDuplicates();
-  for (int k = 1; k <= items.Size(); ++k) {
-    if (!items[k]) continue;
-    if (!QARISketch_var(items[k]) || patterned->GetContextCode() == 1) SetItemName(items[k]);
-  }
+  for (const QARISpecObject_var& item : ItemsShown(GetPattern())) SetItemName(item);
 }
 
 int QARPrtPatternPanelVidWidget::SelectedTabPage() const { return tabs_ ? tabs_->GetSelectedPage() : -1; }

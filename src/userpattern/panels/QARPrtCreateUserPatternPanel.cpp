@@ -5,6 +5,7 @@
 #include "framework/panels/ClassicPanelStyles.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/panels/ItemsShown.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/dialoghelp.h"
@@ -204,13 +205,7 @@ void QARPrtCreateUserPatternPanel::SetPattern(QARISpecObject_var pattern) {
   const QARIUserPatt_var user(pattern);
   if (QARDlgCheckButton* check = GetDesignIntentCheck(); check && user)
     check->SetState(user->GetDesignIntent() != 0 ? QARDlgCheck : QARDlgUncheck, 0);
-  const QARIPrtPattern_var common(pattern);
-  QARListValQARISpecObject_var items = common ? common->GetItems() : QARListValQARISpecObject_var();
-  items.RemoveDuplicates();
-  for (int k = 1; k <= items.Size(); ++k) {
-    if (!items[k]) continue;
-    if (!QARISketch_var(items[k]) || (common && common->GetContextCode() == 1)) SetItemName(items[k]);
-  }
+  for (const QARISpecObject_var& item : ItemsShown(pattern)) SetItemName(item);
 }
 
 void QARPrtCreateUserPatternPanel::GetInPanelEdition() {

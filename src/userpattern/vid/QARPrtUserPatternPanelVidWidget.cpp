@@ -273,14 +273,7 @@ void QARPrtUserPatternPanelVidWidget::SetPattern() {
   countSubscription_.Follow(pattern, [this] { ModifyNbPos(); });
   if (QARVidCtlCheckBox* box = GetKeepSpecCheck())
     box->SetCheckState(user->GetDesignIntent() != 0 ? QARVidChecked : QARVidUnchecked);
-  const QARIPrtPattern_var common(pattern);
-  QARListValQARISpecObject_var items = common ? common->GetItems() : QARListValQARISpecObject_var();
-  items.RemoveDuplicates();
-  const int code = common ? common->GetContextCode() : 0;
-  for (int k = 1; k <= items.Size(); ++k) {
-    if (!items[k]) continue;
-    if (!QARISketch_var(items[k]) || code == 1) SetItemName(items[k]);
-  }
+  FillSelectorFromPattern();
 }
 
 void QARPrtUserPatternPanelVidWidget::SetPosEltName(QARListValQARISpecObject_var& list) {
