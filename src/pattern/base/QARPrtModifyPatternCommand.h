@@ -275,6 +275,30 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // The state an instance handle shows for the state the site stores: 1 for a simplified instance
   // (3), 2 for an active one (-1), the stored state otherwise.
   static int HandleStateOf(int stored);
+  // The state of instance (i, j) of the site as its handle shows it: a simplified instance (1)
+  // counts as plain (0) outside the preview mode (mode); while the handles do not keep their
+  // states, the kind's rules change it (rules, given the state); a changed state is written back
+  // to the site once (then written, given it); the handle's state is answered (HandleStateOf).
+  template <class Site, class Rules, class Written = void (*)(int)>
+  int SiteStateOf(
+      Site* site, int i, int j, bool mode, Rules rules, Written written = [](int) {}) {
+    const int stored = site->GetInstanceState(i, j);
+    int s = stored;
+    if (s == 1 && !mode) s = 0;
+    if (!keepSiteStates_) rules(s);
+    if (s != stored) {
+      site->SetInstanceState(i, j, s);
+      written(s);
+    }
+    return HandleStateOf(s);
+  }
+  // The update asked for by the panels of a kind with two directions: the instance handles made
+  // again from the rules, the pattern applied, the update's agent re-armed.
+  void TakeUpdate() {
+    keepSiteStates_ = false;
+    PushButtonOK(nullptr);
+    RearmAgents({accUpdate_});
+  }
   // After a change with the input a pattern needs: OK and Preview on (the widget panel's only when
   // widgetToo), the instance handles made again and, with a preview, the warning icon as the
   // simplification asks and the preview drawn again.
