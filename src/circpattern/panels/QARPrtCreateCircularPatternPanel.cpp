@@ -155,8 +155,7 @@ void QARPrtCreateCircularPatternPanel::InitLabels() {
 }
 
 QARString QARPrtCreateCircularPatternPanel::GetResourceFilename(int index) const {
-  return index <= 0 ? QARString("QARPrtCreateCircularPatternPanel")
-                    : QARPrtCreatePatternPanel::GetResourceFilename(index - 1);
+  return ResourceFilenameOf("QARPrtCreateCircularPatternPanel", index);
 }
 
 void QARPrtCreateCircularPatternPanel::Initialize() { SetVisibility(QARDlgShow); }

@@ -151,8 +151,7 @@ void QARPrtCreateRectangularPatternPanel::InitLabels() {
 }
 
 QARString QARPrtCreateRectangularPatternPanel::GetResourceFilename(int index) const {
-  return index <= 0 ? QARString("QARPrtCreateRectangularPatternPanel")
-                    : QARPrtCreatePatternPanel::GetResourceFilename(index - 1);
+  return ResourceFilenameOf("QARPrtCreateRectangularPatternPanel", index);
 }
 
 void QARPrtCreateRectangularPatternPanel::ChangeStagPattIcon(int state) {

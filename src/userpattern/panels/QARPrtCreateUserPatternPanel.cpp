@@ -132,8 +132,7 @@ void QARPrtCreateUserPatternPanel::Subscribe() {
 }
 
 QARString QARPrtCreateUserPatternPanel::GetResourceFilename(int level) const {
-  return level <= 0 ? QARString("QARPrtCreateUserPatternPanel")
-                    : QARPrtCreatePatternPanel::GetResourceFilename(level - 1);
+  return ResourceFilenameOf("QARPrtCreateUserPatternPanel", level);
 }
 
 // ---------------------------------------------------------------------------------------------
