@@ -7,6 +7,7 @@
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/ItemContexts.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "pattern/panels/ItemsShown.h"
 #include "qar/catalogs.h"
@@ -274,7 +275,7 @@ void QARPrtCreateCircularPatternPanel::SetPattern(QARISpecObject_var pattern) {
     }
   GetInPanelEdition();
   const int context = GetContextCode();
-  if (context == 1 || context == 3 || context == 4) ActivateItemSelectorEditor();
+  if (StartsFromItem(context)) ActivateItemSelectorEditor();
   AddTotalCallback();
   DisplayInPanel();
   if (staggeredCheck_) {

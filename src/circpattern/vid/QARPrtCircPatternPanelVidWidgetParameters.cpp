@@ -4,6 +4,7 @@
 #include "circpattern/vid/CircPatternPanelVidWidgetCatalog.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "pattern/base/ItemContexts.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "qar/features/pattern.h"
 #include "qar/settings.h"
@@ -134,7 +135,7 @@ void Widget::SetPattern() {
     if (QARPrtModifyCircularPatternCommand* command = CurrentCircularCommand())
       command->AddParamInHSO(parameters_[P::kUnequalSpacing]);
   const int context = GetContextCode();
-  if (context == 1 || context == 3 || context == 4) ActivateItemSelectorEditor(nullptr, nullptr);
+  if (StartsFromItem(context)) ActivateItemSelectorEditor(nullptr, nullptr);
   AddTotalCallback();
   if (prt_stagger_circpattern != 0)
     if (auto* stagger = GetChild<QARVidCtlButton>(CheckStagger)) {

@@ -2,6 +2,7 @@
 // consistency of each direction's count, spacing and length.
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/ItemContexts.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "pattern/panels/ItemsShown.h"
 #include "qar/dialog.h"
@@ -85,7 +86,7 @@ void QARPrtCreateRectangularPatternPanel::SetPattern(QARISpecObject_var pattern)
   GetInPanelEdition();
   if (prt_pattern_symmetrical_distribution != 0) AddSymmetricalDistributionContextualMenu();
   const int context = GetContextCode();
-  if (context == 1 || context == 3 || context == 4) ActivateItemSelectorEditor();
+  if (StartsFromItem(context)) ActivateItemSelectorEditor();
   AddTotalCallback();
   DisplayInPanel();
   if (QARDlgCheckButton* designIntent = GetDesignIntentCheck())

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "pattern/base/ItemContexts.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "qar/catalogs.h"
 #include "qar/features/pattern.h"
@@ -185,7 +186,7 @@ void Widget::SetPattern() {
   parameters_.ApplyPatternModes(pattern,
                                 [this](int d, const QARIQvoParm_var& unequal) { ReplaceSpacingEditor(d, unequal); });
   const int context = GetContextCode();
-  if (context == 1 || context == 3 || context == 4) ActivateItemSelectorEditor(nullptr, nullptr);
+  if (StartsFromItem(context)) ActivateItemSelectorEditor(nullptr, nullptr);
   AddTotalCallback();
   const QARIPrtPattern_var patterned(pattern);
   if (QARVidCtlCheckBox* box = GetKeepSpecCheck(); box && patterned)

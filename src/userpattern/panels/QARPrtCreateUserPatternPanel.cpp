@@ -5,6 +5,7 @@
 #include "framework/panels/ClassicPanelStyles.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/ItemContexts.h"
 #include "pattern/panels/ItemsShown.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -191,7 +192,7 @@ void QARPrtCreateUserPatternPanel::SetPattern(QARISpecObject_var pattern) {
   AddContextualMenu();
   GetInPanelEdition();
   const int context = GetContextCode();
-  if (createFlag_ && (context == 1 || context == 3 || context == 4)) {
+  if (createFlag_ && StartsFromItem(context)) {
     const QARIPrtPatternObj_var object(pattern);
     if (object && object->GetItem())
       SetSelectListPosElt();

@@ -7,6 +7,7 @@
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/ItemContexts.h"
 #include "qar/catalogs.h"
 #include "qar/features/geometricalset.h"
 #include "qar/features/pattern.h"
@@ -164,7 +165,7 @@ void QARPrtUserPatternPanelVidWidget::InitializeNumberWidgetFrame() {
 
 void QARPrtUserPatternPanelVidWidget::InitializeFocusOfWidget() {
   const int context = GetContextCode();
-  const bool shape = context == 1 || context == 3 || context == 4;
+  const bool shape = StartsFromItem(context);
   if (context == 0) ActivateListPosEltField();
   if (createFlag_ == 0) {
     if (shape) ActivateListPosEltField();
@@ -262,7 +263,7 @@ void QARPrtUserPatternPanelVidWidget::SetPattern() {
   const QARIUserPatt_var user(pattern);
   if (!user) return;
   const int context = GetContextCode();
-  if ((context == 1 || context == 3 || context == 4) && createFlag_ != 0) {
+  if (StartsFromItem(context) && createFlag_ != 0) {
     const QARIPrtPatternObj_var side(pattern);
     if (side && side->GetItem())
       ActivateListPosEltField();
