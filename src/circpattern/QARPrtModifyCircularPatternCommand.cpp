@@ -39,22 +39,13 @@ QARPrtModifyCircularPatternCommand::QARPrtModifyCircularPatternCommand(QARComman
 void QARPrtModifyCircularPatternCommand::InitModifyCircularCommand(int createFlag, int context) {
   // The panel agents, in the order their notifications are accepted. "_Length2 " ends with a
   // blank: it is the name the host's help and traces know it by.
-  const MadeAgent panelAgents[] = {{&accItem_, "_AccItem", QARPrtItemNotification::ClassName()},
-                                   {&accRef_, "_AccRef", QARPrtReference1Notification::ClassName()},
-                                   {&accCurr_, "_AccCurr", QARPrtCurrentSolidNotification::ClassName()},
-                                   {&accUpdate_, "_AccUpdate", QARPrtPattUpdateNotification::ClassName()},
-                                   {&number1_, "_Number1", QARPrtNumber1Notification::ClassName()},
-                                   {&number2_, "_Number2", QARPrtNumber2Notification::ClassName()},
-                                   {&step1_, "_Step1", QARPrtStep1Notification::ClassName()},
-                                   {&step2_, "_Step2", QARPrtStep2Notification::ClassName()},
-                                   {&length1_, "_Length1", QARPrtLength1Notification::ClassName()},
-                                   {&length2_, "_Length2 ", QARPrtLength2Notification::ClassName()},
-                                   {&invert1_, "_Invert1", QARPrtInvert1Notification::ClassName()},
-                                   {&invert2_, "_Invert2", QARPrtInvert2Notification::ClassName()},
-                                   {&numberU_, "_NumberU", QARPrtNumberUNotification::ClassName()},
-                                   {&numberV_, "_NumberV", QARPrtNumberVNotification::ClassName()},
-                                   {&rotateXY_, "_RotateXY", QARPrtAngleXYNotification::ClassName()}};
-  MakeDialogAgents(panelAgents);
+  const MadeAgent headAgents[] = {{&accItem_, "_AccItem", QARPrtItemNotification::ClassName()},
+                                  {&accRef_, "_AccRef", QARPrtReference1Notification::ClassName()},
+                                  {&accCurr_, "_AccCurr", QARPrtCurrentSolidNotification::ClassName()},
+                                  {&accUpdate_, "_AccUpdate", QARPrtPattUpdateNotification::ClassName()}};
+  const auto valueAgents = ValueAgentRows("_Length2 ");
+  MakeDialogAgents(headAgents);
+  MakeDialogAgents(valueAgents);
   parmSS_ = nullptr;
   directionAgent_ = new QARFeatureImportAgent("Direction");
   supportAgent_ = new QARFeatureImportAgent("Direction");
@@ -71,7 +62,9 @@ void QARPrtModifyCircularPatternCommand::InitModifyCircularCommand(int createFla
   arrow1_->SetFather(this);
   arrow2_->SetFather(this);
   keepSiteStates_ = false;
-  AcceptPanelNotifications(panelAgents, panel_, vidPanel_ && IsVidDisplayRequired(), &accCurr_);
+  const bool fromWidget = vidPanel_ && IsVidDisplayRequired();
+  AcceptPanelNotifications(headAgents, panel_, fromWidget, &accCurr_);
+  AcceptPanelNotifications(valueAgents, panel_, fromWidget, &accCurr_);
   AcceptRepeatedly(repeatingAgents);
   ConfigurePickAgents();
   ConfigureCommand(createFlag, context, "CircularPatternHeader", "QARFormvaneCircPattern");
@@ -90,8 +83,8 @@ void QARPrtModifyCircularPatternCommand::InitializePanelCreation() {
 
 QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand() {
   TracePatternLine("QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand");
-  Destroy(accItem_, accCurr_, accRef_, accUpdate_, number1_, number2_, step1_, step2_, length1_, length2_, invert1_,
-          invert2_, numberU_, numberV_, rotateXY_);
+  Destroy(accItem_, accCurr_, accRef_, accUpdate_);
+  DestroyValueAgents();
   Destroy(panel_);
   DestroyVidPanel(vidPanel_);
   widget_ = nullptr;
@@ -155,7 +148,7 @@ void QARPrtModifyCircularPatternCommand::AddAgentsToStates(QARDialogState* first
 void QARPrtModifyCircularPatternCommand::AddTransitions(QARDialogState* first, QARDialogState* inter,
                                                         QARDialogState* second, bool multi) {
   using Self = QARPrtModifyCircularPatternCommand;
-  AddOpeningTransitions<Self>(first, inter, second, accItem_, accUpdate_, accCurr_, Values());
+  AddOpeningTransitions<Self>(first, inter, second);
   AddTransitionRows<Self>({{first, first, invert1_, &Self::ActInvert1},
                            {first, first, invert2_, &Self::ActInvert2},
                            {first, first, axisRev2_, &Self::ActAxisRev2},
@@ -183,7 +176,7 @@ void QARPrtModifyCircularPatternCommand::AddInterStateTransitions(QARDialogState
       {{inter, first, directionAgent_, &Self::ActDir}, {inter, first, supportAgent_, &Self::ActSupport}});
   // A count typed while the axis is being picked ends the pick when there is an axis already.
   AddTransition(inter, first, AndCondition(Condition(&Self::DirSelected), IsOutputSetCondition(number2_)), nullptr);
-  AddValueTransitions<Self>(inter, Values());
+  AddValueTransitions<Self>(inter);
   AddTransitionRows<Self>({{inter, inter, invert1_, &Self::ActInvert1},
                            {inter, inter, invert2_, &Self::ActInvert2},
                            {inter, inter, unequalStep_, &Self::ActUnequalStep}});
@@ -202,7 +195,7 @@ void QARPrtModifyCircularPatternCommand::AddSecondStateTransitions(QARDialogStat
   AddSiteTransitions(first);
   AddMultiSelectionTransitions(first, multi);
   AddMultiSelectionTransitions(second, multi);
-  AddValueTransitions<Self>(second, Values());
+  AddValueTransitions<Self>(second);
   AddTransitionRows<Self>({{second, second, invert1_, &Self::ActInvert1},
                            {second, second, invert2_, &Self::ActInvert2},
                            {second, second, unequalStep_, &Self::ActUnequalStep}});
@@ -224,22 +217,13 @@ bool QARPrtModifyCircularPatternCommand::DirSelected(void*) {
 }
 
 void QARPrtModifyCircularPatternCommand::ShowPanelsForGraph() {
-  if (panel_) panel_->SetPattern(pattern_);
-  if (!vidPanel_) return;
-  ShowKindVidPanel(vidPanel_, widget_, [this] {
+  ShowKindPanels(this, panel_, vidPanel_, widget_, [this] {
     if (const QARICircPatt_var circ{pattern_}; circ && widget_) {
       if (circ->GetAxialReference()) widget_->SetAxialText(circ->GetAxialReference());
       // The widget is made after the pattern was read: its alignment button learns it now.
       if (!circ->GetRadialAlignment()) widget_->ModifyRotate();
     }
   });
-  AddEventHandlers();
-  AcceptItemInItsContexts(accItem_);
-}
-
-bool QARPrtModifyCircularPatternCommand::ActOutSecondState(void*) {
-  accItem_->InitializeAcquisition();
-  return true;
 }
 
 bool QARPrtModifyCircularPatternCommand::ActOutInterState(void*) {
@@ -251,18 +235,17 @@ bool QARPrtModifyCircularPatternCommand::ActOutInterState(void*) {
 // Life cycle
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
-  return ActivateWithDirections(cmd, notification, widget_, [this] {
-    RearmAgents({number1_, number2_, step1_, step2_, length1_, length2_, invert1_, invert2_, numberU_, numberV_,
-                 rotateXY_, itemAgent_, directionAgent_, supportAgent_, anchorAgent_, activateSiteAgent_,
-                 desactivateSiteAgent_});
-    if (panel_) {
-      panel_->Initialize();
-      panel_->SetFatherCommand(this);
-    }
-    keepSiteStates_ = true;
-    PushButtonOK(nullptr);
-    UpdateManipulator();
-  });
+  return ActivateWithDirections(
+      cmd, notification, widget_,
+      [this] {
+        RearmAgents(
+            {itemAgent_, directionAgent_, supportAgent_, anchorAgent_, activateSiteAgent_, desactivateSiteAgent_});
+        if (panel_) {
+          panel_->Initialize();
+          panel_->SetFatherCommand(this);
+        }
+      },
+      [this] { UpdateManipulator(); });
 }
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
@@ -272,12 +255,11 @@ QARStatusChangeRC QARPrtModifyCircularPatternCommand::Desactivate(QARCommand* cm
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   TracePatternLine("QARPrtModifyCircularPatternCommand::Cancel");
-  ReleaseHandlesOnCancel(arrow1_, arrow2_);
   // However the edit ends, its highlights go with it.
-  Unhighlight(highlightedDirection_);
-  Unhighlight(highlightedDimension_);
-  if (ShowsInputs()) SetVisibilityOfInputs(0);
-  return QARPrtModifyPatternCommand::Cancel(cmd, notification);
+  return CancelWithDirections(this, cmd, notification, [this] {
+    Unhighlight(highlightedDirection_);
+    Unhighlight(highlightedDimension_);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -311,23 +293,12 @@ void QARPrtModifyCircularPatternCommand::AddEventHandlers() {
 
 #define QAR_CIRC_NOTIFYING_HANDLER(Handler, Notification) \
   QAR_PATTERN_NOTIFYING_HANDLER(QARPrtModifyCircularPatternCommand, Handler, Notification)
-QAR_CIRC_NOTIFYING_HANDLER(OnObjToPattEditorClick, QARPrtItemNotification)
 QAR_CIRC_NOTIFYING_HANDLER(OnDirReferenceEditorClick, QARPrtReference1Notification)
 QAR_CIRC_NOTIFYING_HANDLER(OnInvert1ButtonClick, QARPrtInvert1Notification)
 QAR_CIRC_NOTIFYING_HANDLER(OnInvert2ButtonClick, QARPrtInvert2Notification)
-QAR_CIRC_NOTIFYING_HANDLER(OnSimplifAndStaggerBttnClick, QARPrtPattUpdateNotification)
 QAR_CIRC_NOTIFYING_HANDLER(OnStaggerStepChangeEvent, QARPrtStagerStepNotification)
 QAR_CIRC_NOTIFYING_HANDLER(OnAxialReferenceChangeEvent, QARPrtAxialRefParamNotification)
 QAR_CIRC_NOTIFYING_HANDLER(OnUnequalStepChangeEvent, QARPrtUnequalStepNotification)
-QAR_CIRC_NOTIFYING_HANDLER(OnNumber1ChangeEvent, QARPrtNumber1Notification)
-QAR_CIRC_NOTIFYING_HANDLER(OnNumber2ChangeEvent, QARPrtNumber2Notification)
-QAR_CIRC_NOTIFYING_HANDLER(OnStep1ChangeEvent, QARPrtStep1Notification)
-QAR_CIRC_NOTIFYING_HANDLER(OnStep2ChangeEvent, QARPrtStep2Notification)
-QAR_CIRC_NOTIFYING_HANDLER(OnLength1ChangeEvent, QARPrtLength1Notification)
-QAR_CIRC_NOTIFYING_HANDLER(OnLength2ChangeEvent, QARPrtLength2Notification)
-QAR_CIRC_NOTIFYING_HANDLER(OnNumberUChangeEvent, QARPrtNumberUNotification)
-QAR_CIRC_NOTIFYING_HANDLER(OnNumberVChangeEvent, QARPrtNumberVNotification)
-QAR_CIRC_NOTIFYING_HANDLER(OnAngleXYChangeEvent, QARPrtAngleXYNotification)
 #undef QAR_CIRC_NOTIFYING_HANDLER
 
 void QARPrtModifyCircularPatternCommand::ClickButtonToRemove(QARBaseUnknown* sender, QARSYPEventArgs*) {

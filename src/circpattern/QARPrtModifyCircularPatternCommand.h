@@ -60,37 +60,18 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   bool TakeCount(int d, int n);
 
   // ---- The widget's events -----------------------------------------------------------------------
-  void OnObjToPattEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ClickButtonToRemove(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ClickButtonToReplace(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnDirReferenceEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnInvert1ButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnInvert2ButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnSimplifAndStaggerBttnClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnStaggerStepChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnAxialReferenceChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnUnequalStepChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnNumber1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnNumber2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnStep1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnStep2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnLength1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnLength2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnNumberUChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnNumberVChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnAngleXYChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-
-  // ---- What tests read -------------------------------------------------------------------------
-  QARPrtPatternAxis* GetFirstArrow() const { return arrow1_; }
-  QARPrtPatternAxis* GetSecondArrow() const { return arrow2_; }
-  bool GetKeepSiteStates() const { return keepSiteStates_; }
 
  private:
   // The base's value rows name the kind's actions.
   friend class QARPrtModifyPatternCommand;
-  ValueAgents Values() const {
-    return {number1_, number2_, step1_, step2_, length1_, length2_, numberU_, numberV_, rotateXY_};
-  }
   void InitModifyCircularCommand(int createFlag, int context);
   void ConfigurePickAgents();
   void AddAgentsToStates(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool multi);
@@ -130,7 +111,6 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   bool ActRemoveAngularSpacingList(void* data);
   bool UpdatePreview(void* data);
   bool ActOK(void* data);
-  bool ActOutSecondState(void* data);
   bool ActOutInterState(void* data);
 
   // What the value actions share (d = 1 circles, 2 instances).
@@ -171,33 +151,14 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   bool PanelSingleItemList() override;
 
   QARPrtCreateCircularPatternPanel* panel_ = nullptr;
-  QARDialogAgent* accItem_ = nullptr;
-  QARDialogAgent* accCurr_ = nullptr;
   QARDialogAgent* accRef_ = nullptr;
-  QARDialogAgent* accUpdate_ = nullptr;
-  QARDialogAgent* number1_ = nullptr;
-  QARDialogAgent* number2_ = nullptr;
-  QARDialogAgent* step1_ = nullptr;
-  QARDialogAgent* step2_ = nullptr;
-  QARDialogAgent* length1_ = nullptr;
-  QARDialogAgent* length2_ = nullptr;
-  QARDialogAgent* invert1_ = nullptr;
-  QARDialogAgent* invert2_ = nullptr;
-  QARDialogAgent* numberU_ = nullptr;
-  QARDialogAgent* numberV_ = nullptr;
-  QARDialogAgent* rotateXY_ = nullptr;
   QARDialogAgent* axisRev2_ = nullptr;
   QARDialogAgent* unequalStep_ = nullptr;
   QARDialogAgent* axialRefParam_ = nullptr;
-  QARDialogAgent* parmSS_ = nullptr;
   QARFeatureImportAgent* directionAgent_ = nullptr;
   QARFeatureImportAgent* supportAgent_ = nullptr;
   QARFeatureImportAgent* anchorAgent_ = nullptr;
-  QARPrtPatternAxis* arrow1_ = nullptr;
-  QARPrtPatternAxis* arrow2_ = nullptr;
   QARPathElement* highlightedDirection_ = nullptr;  // one reference
-  QARPathElementAgent* dimensionAgent_ = nullptr;
-  bool keepSiteStates_ = false;
   // The counts last found valid, which a refused count gives back to the pattern.
   QARPrtCircPatternPanelVid* vidPanel_ = nullptr;
   QARPrtCircPatternPanelVidWidget* widget_ = nullptr;  // the dialog's widget, not owned

@@ -126,10 +126,8 @@ void QARPrtModifyCircularPatternCommand::PushButtonOK(void*) {
 int QARPrtModifyCircularPatternCommand::SiteStateRule(QARIPrtSite* site, int i, int j, int circles, int instances,
                                                       int rowU, int rowV, bool staggered, bool mode, double spacing,
                                                       bool& changed) {
-  const int stored = site->GetInstanceState(i, j);
-  int s = stored;
-  if (s == 1 && !mode) s = 0;
-  if (!keepSiteStates_) {
+  // The rules' steps end in one state, which the site takes once.
+  return SiteStateOf(site, i, j, mode, [&](int& s) {
     if (staggered) {
       if (s == 3) s = -1, changed = true;
       // The instances a full turn holds: without a spacing there is no turn to fill.
@@ -148,10 +146,7 @@ int QARPrtModifyCircularPatternCommand::SiteStateRule(QARIPrtSite* site, int i, 
       if (j == v - 1 && u - 3 < i && i < u && s == 3) s = -1;
       if (s == 5) s = -1;
     }
-  }
-  // The rules' steps end in one state, which the site takes once.
-  if (s != stored) site->SetInstanceState(i, j, s);
-  return HandleStateOf(s);
+  });
 }
 
 void QARPrtModifyCircularPatternCommand::SetSites() {
@@ -207,9 +202,7 @@ void QARPrtModifyCircularPatternCommand::SetSites() {
 
 bool QARPrtModifyCircularPatternCommand::UpdatePreview(void*) {
   TracePatternLine("QARPrtModifyCircularPatternCommand::UpdatePreview");
-  keepSiteStates_ = false;
-  PushButtonOK(nullptr);
-  RearmAgents({accUpdate_});
+  TakeUpdate();
   return true;
 }
 

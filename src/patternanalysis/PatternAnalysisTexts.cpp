@@ -45,4 +45,8 @@ QARUnicodeString CountText(int count) {
   return text;
 }
 
+QARUnicodeString TotalText(int patterns, const char* catalog) {
+  return CountText(patterns) + QARUnicodeString(" ") + QARMsgCatalog::BuildMessage(catalog, "PatternsNosLbl");
+}
+
 }  // namespace pattern_analysis

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "qar/strings.h"
 
@@ -43,5 +44,19 @@ constexpr std::array<Filter, 6> kFilters = {{{"RectPattTypeFilterChkBx", "NumRec
 
 // A count as the labels show it ("%d").
 QARUnicodeString CountText(int count);
+
+// The catalog's total of the patterns found: their count, then its "PatternsNosLbl".
+QARUnicodeString TotalText(int patterns, const char* catalog);
+
+// The counts a panel shows (values, rectangular to surface, as kFilters): the three pattern kinds'
+// total on the total label and each count on its label (labels missing are passed over), shown
+// as the panel's labels show a text (show, given the label and the text).
+template <class Label, class Show>
+void ShowCounts(Label* total, const std::array<Label*, 6>& counts, const std::array<int, 6>& values,
+                const char* catalog, Show show) {
+  if (total) show(total, TotalText(values[0] + values[1] + values[2], catalog));
+  for (std::size_t i = 0; i < counts.size(); ++i)
+    if (counts[i]) show(counts[i], CountText(values[i]));
+}
 
 }  // namespace pattern_analysis

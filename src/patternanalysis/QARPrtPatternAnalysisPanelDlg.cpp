@@ -146,12 +146,9 @@ HRESULT QARPrtPatternAnalysisPanelDlg::SetAnalysisVisibility(unsigned long visib
 
 HRESULT QARPrtPatternAnalysisPanelDlg::SetPatternCount(int rectangular, int circular, int user, int solid, int volume,
                                                        int surface) {
-  if (total_)
-    total_->SetTitle(pattern_analysis::CountText(rectangular + circular + user) + QARUnicodeString(" ") +
-                     QARMsgCatalog::BuildMessage("QARPrtPatternAnalysisPanelDlg", "PatternsNosLbl"));
-  const int values[] = {rectangular, circular, user, solid, volume, surface};
-  for (size_t i = 0; i < counts_.size(); ++i)
-    if (counts_[i]) counts_[i]->SetTitle(pattern_analysis::CountText(values[i]));
+  pattern_analysis::ShowCounts(total_, counts_, {rectangular, circular, user, solid, volume, surface},
+                               "QARPrtPatternAnalysisPanelDlg",
+                               [](QARDlgLabel* label, const QARUnicodeString& text) { label->SetTitle(text); });
   return S_OK;
 }
 

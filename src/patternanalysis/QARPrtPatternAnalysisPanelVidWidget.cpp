@@ -133,12 +133,9 @@ void QARPrtPatternAnalysisPanelVidWidget::AddEventHandlers() {
 
 void QARPrtPatternAnalysisPanelVidWidget::SetPatternCount(int rectangular, int circular, int user, int solid,
                                                           int volume, int surface) {
-  if (total_)
-    total_->SetText(pattern_analysis::CountText(rectangular + circular + user) + QARUnicodeString(" ") +
-                    QARMsgCatalog::BuildMessage("QARPrtPatternAnalysisPanelVidWidget", "PatternsNosLbl"));
-  const int values[] = {rectangular, circular, user, solid, volume, surface};
-  for (size_t i = 0; i < counts_.size(); ++i)
-    if (counts_[i]) counts_[i]->SetText(pattern_analysis::CountText(values[i]));
+  pattern_analysis::ShowCounts(total_, counts_, {rectangular, circular, user, solid, volume, surface},
+                               "QARPrtPatternAnalysisPanelVidWidget",
+                               [](QARVidGPLabel* label, const QARUnicodeString& text) { label->SetText(text); });
 }
 
 // Each status is written where it was appended, whatever the lists held before.

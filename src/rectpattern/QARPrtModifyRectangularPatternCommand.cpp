@@ -41,26 +41,18 @@ void QARPrtModifyRectangularPatternCommand::InitModifyRectangularCommand(int cre
   panel_ = nullptr;
   using Made = MadeAgent;
   // The panel agents, in the order their notifications are accepted.
-  const Made panelAgents[] = {{&accItem_, "_AccItem", QARPrtItemNotification::ClassName()},
-                              {&accCurr_, "_AccCurr", QARPrtCurrentSolidNotification::ClassName()},
-                              {&accRef1_, "_AccRef1", QARPrtReference1Notification::ClassName()},
-                              {&accRef2_, "_AccRef2", QARPrtReference2Notification::ClassName()},
-                              {&accUpdate_, "_AccUpdate", QARPrtPattUpdateNotification::ClassName()},
-                              {&number1_, "_Number1", QARPrtNumber1Notification::ClassName()},
-                              {&number2_, "_Number2", QARPrtNumber2Notification::ClassName()},
-                              {&step1_, "_Step1", QARPrtStep1Notification::ClassName()},
-                              {&step2_, "_Step2", QARPrtStep2Notification::ClassName()},
-                              {&length1_, "_Length1", QARPrtLength1Notification::ClassName()},
-                              {&length2_, "_Length2", QARPrtLength2Notification::ClassName()},
-                              {&invert1_, "_Invert1", QARPrtInvert1Notification::ClassName()},
-                              {&invert2_, "_Invert2", QARPrtInvert2Notification::ClassName()},
-                              {&numberU_, "_NumberU", QARPrtNumberUNotification::ClassName()},
-                              {&numberV_, "_NumberV", QARPrtNumberVNotification::ClassName()},
-                              {&rotateXY_, "_RotateXY", QARPrtAngleXYNotification::ClassName()},
-                              {&parmSS_, "_ParmSS", QARPrtStagerStepNotification::ClassName()},
-                              {&symmDist1_, "_AccSymmDistDir1", QARPrtSymmetricDist1Notification::ClassName()},
-                              {&symmDist2_, "_AccSymmDistDir2", QARPrtSymmetricDist2Notification::ClassName()}};
-  MakeDialogAgents(panelAgents);
+  const Made headAgents[] = {{&accItem_, "_AccItem", QARPrtItemNotification::ClassName()},
+                             {&accCurr_, "_AccCurr", QARPrtCurrentSolidNotification::ClassName()},
+                             {&accRef1_, "_AccRef1", QARPrtReference1Notification::ClassName()},
+                             {&accRef2_, "_AccRef2", QARPrtReference2Notification::ClassName()},
+                             {&accUpdate_, "_AccUpdate", QARPrtPattUpdateNotification::ClassName()}};
+  const auto valueAgents = ValueAgentRows("_Length2");
+  const Made tailAgents[] = {{&parmSS_, "_ParmSS", QARPrtStagerStepNotification::ClassName()},
+                             {&symmDist1_, "_AccSymmDistDir1", QARPrtSymmetricDist1Notification::ClassName()},
+                             {&symmDist2_, "_AccSymmDistDir2", QARPrtSymmetricDist2Notification::ClassName()}};
+  MakeDialogAgents(headAgents);
+  MakeDialogAgents(valueAgents);
+  MakeDialogAgents(tailAgents);
   CreateSelectionAgents();
   CreateRepeatingAndDimensionAgents();
   InitializePanelCreation();
@@ -68,8 +60,11 @@ void QARPrtModifyRectangularPatternCommand::InitModifyRectangularCommand(int cre
   arrow1_->SetFather(this);
   arrow2_->SetFather(this);
   // The symmetrical distances, the last two, hear their panels only where the host offers them.
-  const size_t wired = prt_pattern_symmetrical_distribution ? std::size(panelAgents) : std::size(panelAgents) - 2;
-  AcceptPanelNotifications(std::span(panelAgents).first(wired), panel_, vidPanel_ != nullptr, &accCurr_);
+  const size_t wired = prt_pattern_symmetrical_distribution ? std::size(tailAgents) : std::size(tailAgents) - 2;
+  const bool fromWidget = vidPanel_ != nullptr;
+  AcceptPanelNotifications(headAgents, panel_, fromWidget, &accCurr_);
+  AcceptPanelNotifications(valueAgents, panel_, fromWidget, &accCurr_);
+  AcceptPanelNotifications(std::span(tailAgents).first(wired), panel_, fromWidget, &accCurr_);
   ConfigurePickAgents();
   ConfigureCommand(createFlag, context, "RectangularPatternHeader", "QARFormvaneRectPattern");
 }
@@ -108,8 +103,9 @@ void QARPrtModifyRectangularPatternCommand::InitializePanelCreation() {
 
 QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand() {
   TracePatternLine("QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand");
-  Destroy(accItem_, accCurr_, accRef1_, accRef2_, accUpdate_, number1_, number2_, step1_, step2_, length1_, length2_,
-          invert1_, invert2_, numberU_, numberV_, rotateXY_, parmSS_, axisRev1_, axisRev2_);
+  Destroy(accItem_, accCurr_, accRef1_, accRef2_, accUpdate_);
+  DestroyValueAgents();
+  Destroy(parmSS_, axisRev1_, axisRev2_);
   Destroy(panel_);
   Destroy(lineDirectionAgent_, planeDirectionAgent_, anchorAgent_, unequalStep1_, unequalStep2_, equalSpacing_,
           symmDist1_, symmDist2_, dimensionAgent_);
@@ -194,7 +190,7 @@ void QARPrtModifyRectangularPatternCommand::AddItemUpdateAndSpacingTransitions(Q
                                                                                QARDialogState* inter,
                                                                                QARDialogState* second) {
   using Self = QARPrtModifyRectangularPatternCommand;
-  AddOpeningTransitions<Self>(first, inter, second, accItem_, accUpdate_, accCurr_, Values());
+  AddOpeningTransitions<Self>(first, inter, second);
   AddTransitionRows<Self>({{first, first, unequalStep1_, &Self::ActUnequalStep1},
                            {first, first, unequalStep2_, &Self::ActUnequalStep2},
                            {first, first, equalSpacing_, &Self::ActRemoveSpacingList},
@@ -219,7 +215,7 @@ void QARPrtModifyRectangularPatternCommand::AddDimensionAndValueTransitions(QARD
                            {second, second, invert2_, &Self::ActInvert2},
                            {inter, inter, invert1_, &Self::ActInvert1},
                            {inter, inter, invert2_, &Self::ActInvert2}});
-  AddValueTransitions<Self>(inter, Values());
+  AddValueTransitions<Self>(inter);
   AddTransitionRows<Self>({{inter, inter, parmSS_, &Self::ActStagerStep},
                            {first, first, axisRev1_, &Self::ActAxisRev1},
                            {first, first, axisRev2_, &Self::ActAxisRev2},
@@ -250,7 +246,7 @@ void QARPrtModifyRectangularPatternCommand::AddStateChangeAndSecondStateTransiti
                            {inter, second, accItem_, nullptr},
                            {inter, first, lineDirectionAgent_, &Self::ActDir},
                            {inter, first, planeDirectionAgent_, &Self::ActPlane}});
-  AddValueTransitions<Self>(second, Values());
+  AddValueTransitions<Self>(second);
   AddTransitionRows<Self>({{second, second, parmSS_, &Self::ActStagerStep},
                            {first, first, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
                            {second, second, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
@@ -260,25 +256,17 @@ void QARPrtModifyRectangularPatternCommand::AddStateChangeAndSecondStateTransiti
 
 void QARPrtModifyRectangularPatternCommand::ShowPanelsForGraph() {
   RemoveLostDirections();
-  if (panel_) panel_->SetPattern(pattern_);
-  if (!vidPanel_) return;
-  ShowKindVidPanel(vidPanel_, widget_, [this] {
+  ShowKindPanels(this, panel_, vidPanel_, widget_, [this] {
     if (const QARIRectPatt_var rect{pattern_}) {
       ShowDirectionName(1, rect->GetFirstDirectionReference());
       ShowDirectionName(2, rect->GetSecondDirectionReference());
     }
   });
-  AddEventHandlers();
-  AcceptItemInItsContexts(accItem_);
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActInFirstState(void*) { return true; }
 bool QARPrtModifyRectangularPatternCommand::ActOutFirstState(void*) { return true; }
 bool QARPrtModifyRectangularPatternCommand::ActInSecondState(void*) { return true; }
-bool QARPrtModifyRectangularPatternCommand::ActOutSecondState(void*) {
-  accItem_->InitializeAcquisition();
-  return true;
-}
 bool QARPrtModifyRectangularPatternCommand::ActInInterState(void*) { return true; }
 bool QARPrtModifyRectangularPatternCommand::ActOutInterState(void*) {
   accRef1_->InitializeAcquisition();
@@ -291,30 +279,9 @@ bool QARPrtModifyRectangularPatternCommand::ActOutInterState(void*) {
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
   return ActivateWithDirections(cmd, notification, widget_, [this] {
-    RearmAgents({number1_,
-                 number2_,
-                 step1_,
-                 step2_,
-                 length1_,
-                 length2_,
-                 invert1_,
-                 invert2_,
-                 numberU_,
-                 numberV_,
-                 rotateXY_,
-                 parmSS_,
-                 itemAgent_,
-                 lineDirectionAgent_,
-                 planeDirectionAgent_,
-                 unequalStep1_,
-                 unequalStep2_,
-                 equalSpacing_,
-                 anchorAgent_,
-                 activateSiteAgent_,
-                 desactivateSiteAgent_});
+    RearmAgents({parmSS_, itemAgent_, lineDirectionAgent_, planeDirectionAgent_, unequalStep1_, unequalStep2_,
+                 equalSpacing_, anchorAgent_, activateSiteAgent_, desactivateSiteAgent_});
     if (panel_) panel_->Initialize();
-    keepSiteStates_ = true;
-    PushButtonOK(nullptr);
   });
 }
 
@@ -325,11 +292,8 @@ QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Desactivate(QARCommand*
 
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   TracePatternLine("QARPrtModifyRectangularPatternCommand::Cancel");
-  ReleaseHandlesOnCancel(arrow1_, arrow2_);
   // However the edit ends (another command interrupting it too), its highlights go with it.
-  UnhighlightDirectionsAndDimension();
-  if (ShowsInputs()) SetVisibilityOfInputs(0);
-  return QARPrtModifyPatternCommand::Cancel(cmd, notification);
+  return CancelWithDirections(this, cmd, notification, [this] { UnhighlightDirectionsAndDimension(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -368,25 +332,14 @@ void QARPrtModifyRectangularPatternCommand::AddEventHandlers() {
 
 #define QAR_RECT_NOTIFYING_HANDLER(Handler, Notification) \
   QAR_PATTERN_NOTIFYING_HANDLER(QARPrtModifyRectangularPatternCommand, Handler, Notification)
-QAR_RECT_NOTIFYING_HANDLER(OnObjToPattEditorClick, QARPrtItemNotification)
 QAR_RECT_NOTIFYING_HANDLER(OnDirReference1EditorClick, QARPrtReference1Notification)
 QAR_RECT_NOTIFYING_HANDLER(OnDirReference2EditorClick, QARPrtReference2Notification)
 QAR_RECT_NOTIFYING_HANDLER(OnInvertDir1ButtonClick, QARPrtInvert1Notification)
 QAR_RECT_NOTIFYING_HANDLER(OnInvertDir2ButtonClick, QARPrtInvert2Notification)
-QAR_RECT_NOTIFYING_HANDLER(OnSimplifAndStaggerBttnClick, QARPrtPattUpdateNotification)
 QAR_RECT_NOTIFYING_HANDLER(OnStaggetStepButtonClick, QARPrtStagerStepNotification)
 QAR_RECT_NOTIFYING_HANDLER(OnEqualSpacingClickEvent, QARPrtEqualSpacingNotification)
 QAR_RECT_NOTIFYING_HANDLER(OnUnequalStepInFirstDirClickEvent, QARPrtUnequalStepInFirstDirNotification)
 QAR_RECT_NOTIFYING_HANDLER(OnUnequalStepInSecondDirClickEvent, QARPrtUnequalStepInSecondDirNotification)
-QAR_RECT_NOTIFYING_HANDLER(OnNumber1ChangeEvent, QARPrtNumber1Notification)
-QAR_RECT_NOTIFYING_HANDLER(OnNumber2ChangeEvent, QARPrtNumber2Notification)
-QAR_RECT_NOTIFYING_HANDLER(OnStep1ChangeEvent, QARPrtStep1Notification)
-QAR_RECT_NOTIFYING_HANDLER(OnStep2ChangeEvent, QARPrtStep2Notification)
-QAR_RECT_NOTIFYING_HANDLER(OnLength1ChangeEvent, QARPrtLength1Notification)
-QAR_RECT_NOTIFYING_HANDLER(OnLength2ChangeEvent, QARPrtLength2Notification)
-QAR_RECT_NOTIFYING_HANDLER(OnNumberUChangeEvent, QARPrtNumberUNotification)
-QAR_RECT_NOTIFYING_HANDLER(OnNumberVChangeEvent, QARPrtNumberVNotification)
-QAR_RECT_NOTIFYING_HANDLER(OnAngleXYChangeEvent, QARPrtAngleXYNotification)
 QAR_RECT_NOTIFYING_HANDLER(OnSymmetricalDist1ChangeEvent, QARPrtSymmetricDist1Notification)
 QAR_RECT_NOTIFYING_HANDLER(OnSymmetricalDist2ChangeEvent, QARPrtSymmetricDist2Notification)
 #undef QAR_RECT_NOTIFYING_HANDLER

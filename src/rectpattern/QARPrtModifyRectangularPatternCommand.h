@@ -59,41 +59,22 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   bool TakeCount(int d, int n);
 
   // ---- The widget's events -----------------------------------------------------------------------
-  void OnObjToPattEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ClickButtonToRemove(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ClickButtonToReplace(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnDirReference1EditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnDirReference2EditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnInvertDir1ButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnInvertDir2ButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnSimplifAndStaggerBttnClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnStaggetStepButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnEqualSpacingClickEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnUnequalStepInFirstDirClickEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnUnequalStepInSecondDirClickEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnNumber1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnNumber2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnStep1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnStep2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnLength1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnLength2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnNumberUChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnNumberVChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnAngleXYChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnSymmetricalDist1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnSymmetricalDist2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
-
-  // ---- What tests read -------------------------------------------------------------------------
-  QARPrtPatternAxis* GetFirstArrow() const { return arrow1_; }
-  QARPrtPatternAxis* GetSecondArrow() const { return arrow2_; }
-  bool GetKeepSiteStates() const { return keepSiteStates_; }
 
  private:
   // The base's value rows name the kind's actions.
   friend class QARPrtModifyPatternCommand;
-  ValueAgents Values() const {
-    return {number1_, number2_, step1_, step2_, length1_, length2_, numberU_, numberV_, rotateXY_};
-  }
   void InitModifyRectangularCommand(int createFlag, int context);
   void CreateSelectionAgents();
   void CreateRepeatingAndDimensionAgents();
@@ -141,7 +122,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   bool ActInFirstState(void* data);
   bool ActOutFirstState(void* data);
   bool ActInSecondState(void* data);
-  bool ActOutSecondState(void* data);
   bool ActInInterState(void* data);
   bool ActOutInterState(void* data);
 
@@ -192,30 +172,13 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
                     bool& changed);
 
   QARPrtCreateRectangularPatternPanel* panel_ = nullptr;
-  QARDialogAgent* accItem_ = nullptr;
-  QARDialogAgent* accCurr_ = nullptr;
   QARDialogAgent* accRef1_ = nullptr;
   QARDialogAgent* accRef2_ = nullptr;
-  QARDialogAgent* accUpdate_ = nullptr;
-  QARDialogAgent* number1_ = nullptr;
-  QARDialogAgent* number2_ = nullptr;
-  QARDialogAgent* step1_ = nullptr;
-  QARDialogAgent* step2_ = nullptr;
-  QARDialogAgent* length1_ = nullptr;
-  QARDialogAgent* length2_ = nullptr;
-  QARDialogAgent* invert1_ = nullptr;
-  QARDialogAgent* invert2_ = nullptr;
-  QARDialogAgent* numberU_ = nullptr;
-  QARDialogAgent* numberV_ = nullptr;
-  QARDialogAgent* rotateXY_ = nullptr;
-  QARDialogAgent* parmSS_ = nullptr;
   QARDialogAgent* symmDist1_ = nullptr;
   QARDialogAgent* symmDist2_ = nullptr;
   QARFeatureImportAgent* lineDirectionAgent_ = nullptr;
   QARFeatureImportAgent* planeDirectionAgent_ = nullptr;
   QARFeatureImportAgent* anchorAgent_ = nullptr;
-  QARPrtPatternAxis* arrow1_ = nullptr;
-  QARPrtPatternAxis* arrow2_ = nullptr;
   QARDialogAgent* axisRev1_ = nullptr;
   QARDialogAgent* axisRev2_ = nullptr;
   QARDialogAgent* unequalStep1_ = nullptr;
@@ -223,8 +186,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   QARDialogAgent* equalSpacing_ = nullptr;
   QARPathElement* highlightedDirection1_ = nullptr;  // one reference
   QARPathElement* highlightedDirection2_ = nullptr;  // one reference
-  QARPathElementAgent* dimensionAgent_ = nullptr;
-  bool keepSiteStates_ = false;
   // The counts last found valid, which a refused count gives back to the pattern.
   // While a refused count is given back.
   // The directions whose cells are gone as the pattern was given, taken out of the pattern once the

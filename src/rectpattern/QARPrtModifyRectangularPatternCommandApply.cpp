@@ -163,10 +163,9 @@ void QARPrtModifyRectangularPatternCommand::PushButtonOK(void*) {
 int QARPrtModifyRectangularPatternCommand::SiteStateRule(QARIPrtSite* site, int i, int j, int n1, int n2,
                                                          bool staggered, int kind, bool list, bool mode,
                                                          bool& changed) {
-  const int stored = site->GetInstanceState(i, j);
-  int s = stored;
-  if (s == 1 && !mode) s = 0;
-  if (!keepSiteStates_) {
+  // The rules' steps end in one state, which the site takes once. What the stagger leaves out of
+  // a listed pattern is the site's alone: journalled, so that a recorded macro leaves out the same.
+  const auto rules = [&](int& s) {
     if (staggered && list) {
       if (s == 3) s = -1, changed = true;
       if (j == n2 - 1 && ((i % 2 == 0 && kind == 2) || (i % 2 == 1 && kind == 1)))
@@ -179,11 +178,8 @@ int QARPrtModifyRectangularPatternCommand::SiteStateRule(QARIPrtSite* site, int 
       if (n2 >= 10 && j >= 4 && j < n2 - 4 && s == -1) s = 3;
       if (s == 5) s = -1;
     }
-  }
-  // The rules' steps end in one state, which the site takes once. What the stagger leaves out of
-  // a listed pattern is the site's alone: journalled, so that a recorded macro leaves out the same.
-  if (s != stored) {
-    site->SetInstanceState(i, j, s);
+  };
+  return SiteStateOf(site, i, j, mode, rules, [&](int s) {
     if (staggered && list)
       WriteFeatureEntry(ActiveJournalItem().get(), "put_InstanceState", OrvekRectPattern::ClassName(),
                         OrvekRectPattern_var(pattern_).get(), [i, j, s](QARICallTrac2* item) {
@@ -191,8 +187,7 @@ int QARPrtModifyRectangularPatternCommand::SiteStateRule(QARIPrtSite* site, int 
                           item->SetIntegerArgument(2, j);
                           item->SetIntegerArgument(3, s);
                         });
-  }
-  return HandleStateOf(s);
+  });
 }
 
 void QARPrtModifyRectangularPatternCommand::SetSites() {
@@ -238,9 +233,7 @@ void QARPrtModifyRectangularPatternCommand::SetSites() {
 
 bool QARPrtModifyRectangularPatternCommand::UpdatePreview(void*) {
   TracePatternLine("QARPrtModifyRectangularPatternCommand::UpdatePreview");
-  keepSiteStates_ = false;
-  PushButtonOK(nullptr);
-  accUpdate_->InitializeAcquisition();
+  TakeUpdate();
   return true;
 }
 

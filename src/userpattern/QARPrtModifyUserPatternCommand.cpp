@@ -249,8 +249,6 @@ void QARPrtModifyUserPatternCommand::AddEventHandlers() {
   SubscribeEventTable(widget_, this, kRows);
 }
 
-QAR_PATTERN_NOTIFYING_HANDLER(QARPrtModifyUserPatternCommand, OnObjToPattEditorClick, QARPrtItemNotification)
-
 void QARPrtModifyUserPatternCommand::OnPositionEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
   positionToReplace_ = nullptr;
   SendToSelf(new QARPrtPosNotification);

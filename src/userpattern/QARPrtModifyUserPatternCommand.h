@@ -61,7 +61,6 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   void SetVisibilityOfInputs(int show);
 
   // ---- The widget's events -----------------------------------------------------------------------
-  void OnObjToPattEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ClickButtonToRemovePattElt(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ClickButtonToReplacePattElt(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnPositionEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
@@ -148,8 +147,6 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   std::vector<QARZVNUIRep*> overlapLabels_;
   QARListValQARBaseUnknown_var overlapElements_;
   QARPrtCreateUserPatternPanel* panel_ = nullptr;
-  QARDialogAgent* accItem_ = nullptr;
-  QARDialogAgent* accCurr_ = nullptr;
   QARDialogAgent* accAnch_ = nullptr;
   QARDialogAgent* accPos_ = nullptr;
   QARDialogAgent* accStep_ = nullptr;

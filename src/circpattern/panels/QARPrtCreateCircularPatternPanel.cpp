@@ -7,14 +7,15 @@
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/ItemContexts.h"
 #include "pattern/base/PatternParameterJournal.h"
+#include "pattern/panels/ItemsShown.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/features/algoconfig.h"
 #include "qar/features/pattern.h"
 #include "qar/paramframe.h"
 #include "qar/settings.h"
-#include "qar/sketch.h"
 #include "qar/zvnselector.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateCircularPatternPanel, QARPrtCreatePatternPanel, TypeOfClass_Implementation,
@@ -155,8 +156,7 @@ void QARPrtCreateCircularPatternPanel::InitLabels() {
 }
 
 QARString QARPrtCreateCircularPatternPanel::GetResourceFilename(int index) const {
-  return index <= 0 ? QARString("QARPrtCreateCircularPatternPanel")
-                    : QARPrtCreatePatternPanel::GetResourceFilename(index - 1);
+  return ResourceFilenameOf("QARPrtCreateCircularPatternPanel", index);
 }
 
 void QARPrtCreateCircularPatternPanel::Initialize() { SetVisibility(QARDlgShow); }
@@ -265,12 +265,7 @@ void QARPrtCreateCircularPatternPanel::SetPattern(QARISpecObject_var pattern) {
   SetCircularPatternParameters(circ->GetAngularMode());
   axialCombo_->SetSelect(circ->GetAngularMode(), 1);
   crownCombo_->SetSelect(circ->GetRadialMode(), 1);
-  if (const QARIPrtPattern_var common{pattern}) {
-    QARListValQARISpecObject_var items = common->GetItems();
-    items.RemoveDuplicates();
-    for (int k = 1; k <= items.Size(); ++k)
-      if (items[k] && (!QARISketch_var(items[k]) || common->GetContextCode() == 1)) SetItemName(items[k]);
-  }
+  for (const QARISpecObject_var& item : ItemsShown(pattern)) SetItemName(item);
   parameters_.ApplyPatternModes(pattern);
   if (circ->GetAngularMode() == Rules::kUnequalSpacing)
     if (QARIQvoParm_var unequal = parameters_[P::kUnequalSpacing]) {
@@ -280,7 +275,7 @@ void QARPrtCreateCircularPatternPanel::SetPattern(QARISpecObject_var pattern) {
     }
   GetInPanelEdition();
   const int context = GetContextCode();
-  if (context == 1 || context == 3 || context == 4) ActivateItemSelectorEditor();
+  if (StartsFromItem(context)) ActivateItemSelectorEditor();
   AddTotalCallback();
   DisplayInPanel();
   if (staggeredCheck_) {

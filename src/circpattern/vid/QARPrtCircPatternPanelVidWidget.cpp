@@ -140,7 +140,8 @@ void QARPrtCircPatternPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuild
 void QARPrtCircPatternPanelVidWidget::TemplateDataUpdated() {
   QARPrtPatternPanelVidWidget::TemplateDataUpdated();
   FindChildren(children_, kChildSpecs,
-               {ObjToPattSelector, KeepSpec, StaggerStepSpinner2, Tabs, WarningBtn, OptionsExpanderSyp});
+               {ObjToPattSelector, KeepSpec, StaggerStepSpinner2, Tabs, WarningBtn, OptionsExpanderSyp,
+                ParametersCombo1, ParametersCombo2});
 }
 
 void QARPrtCircPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }
@@ -211,10 +212,6 @@ void QARPrtCircPatternPanelVidWidget::AddEventHandlers() {
   SubscribeObjectsField(this, &Widget::ActivateItemSelectorEditor);
   SubscribeSelectorClicks(GetChild<QARKstVidSelector>(RefDirSelector), this, &Widget::OnDirReferenceEditorClick);
   S::Subscribe(this, QARPrtClickCheckBoxEvent(), this, &Widget::OnClickKeepSpecButton);
-}
-
-void QARPrtCircPatternPanelVidWidget::Dispatch(QARSYPEvent* event) {
-  if (event) DispatchNew(event);
 }
 
 // ---------------------------------------------------------------------------------------------

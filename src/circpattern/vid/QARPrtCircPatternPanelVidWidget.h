@@ -119,8 +119,6 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void ActivateItemSelectorEditor(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
   // Handlers the style binds.
-  void OnSelectFirstParameterCombo(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnSelectSecondParameterCombo(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickRadialAlignmentButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickKeepSpecButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickTabButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
@@ -158,10 +156,7 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   }
 
  protected:
-  QARSYPEvent* KeepSpecClickEvent() const override { return QARPrtClickCheckBoxEvent(); }
-  QARSYPEvent* ObjectsEditorClickEvent() const override { return QARObjToPatternClickEditorEvent(); }
-  QARSYPEvent* RemoveButtonClickEvent() const override { return QARPrtMultiSelectorRemoveButtonClick(); }
-  QARSYPEvent* ReplaceButtonClickEvent() const override { return QARPrtMultiSelectorReplaceButtonClick(); }
+  ObjectsFieldEvents FieldEvents() const override { return FieldEventsOf<QARPrtCircPatternPanelVidWidget>(); }
 
  private:
   void Init();
@@ -171,7 +166,6 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void InitializeParameterFrames();
   void InitializeStaggerLabels();
   void AddEventHandlers();
-  void Dispatch(QARSYPEvent* event);
   void SetOptionsFromPattern();
   void OnParameterChanged(CircPatternParameters::Parameter p);
   // The mode the combo of direction d shows (0 without the combo).

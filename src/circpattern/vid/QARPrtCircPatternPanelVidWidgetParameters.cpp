@@ -4,6 +4,7 @@
 #include "circpattern/vid/CircPatternPanelVidWidgetCatalog.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "pattern/base/ItemContexts.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "qar/features/pattern.h"
 #include "qar/settings.h"
@@ -47,38 +48,32 @@ void Widget::SetFocusInMainParameterEditor(unsigned char focus) {
 // Editors and callbacks
 // ---------------------------------------------------------------------------------------------
 void Widget::InitializeParameterFrames() {
-  for (auto [label, key] : {std::pair{InstancesLabel, "InstancesLabel"},
-                            {AngularSpacingLabel, "AngularSpacingLabel"},
-                            {TotalAngleLabel, "TotalAngleLabel"},
-                            {CircleLabel, "CircleLabel"},
-                            {CircleSpacingLabel, "CircleSpacingLabel"},
-                            {CrownthicknessLabel, "CrownthicknessLabel"},
-                            {PositionInAngularDirLabel, "PositionInAngularDirLabel"},
-                            {PositionInRadialDirLabel, "PositionInRadialDirLabel"},
-                            {RotationAngleLabel, "RotationAngleLabel"},
-                            {RotationAngleLabel2, "RotationAngleLabel"}})
-    InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), key, kCircPatternPanelVidWidgetCatalog);
+  InitializeLabels<Child>(children_,
+                          {{InstancesLabel, "InstancesLabel"},
+                           {AngularSpacingLabel, "AngularSpacingLabel"},
+                           {TotalAngleLabel, "TotalAngleLabel"},
+                           {CircleLabel, "CircleLabel"},
+                           {CircleSpacingLabel, "CircleSpacingLabel"},
+                           {CrownthicknessLabel, "CrownthicknessLabel"},
+                           {PositionInAngularDirLabel, "PositionInAngularDirLabel"},
+                           {PositionInRadialDirLabel, "PositionInRadialDirLabel"},
+                           {RotationAngleLabel, "RotationAngleLabel"},
+                           {RotationAngleLabel2, "RotationAngleLabel"}},
+                          kCircPatternPanelVidWidgetCatalog);
   const unsigned plain = QARQvo::QARQvoNoLabel;
   // The lengths are the command's to journal, as the classic panel's editors leave them.
   const unsigned length = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoFormula | QARQvo::QARQvoNoJournaling;
-  const struct {
-    Child frame;
-    P::Parameter parameter;
-    const char* name;
-    unsigned style;
-  } frames[] = {{InstancesSpinner, P::kInstances, "InstanceSpinner", plain},
-                {AngularSpacingSpinner, P::kAngularSpacing, "AngularSpacingSpinner", plain},
-                {TotalAngleSpinner, P::kTotalAngle, "TotalAngleSpinner", length},
-                {CircleSpinner, P::kCircles, "CircleSpinner", plain},
-                {CircleSpacingSpinner, P::kCircleSpacing, "CircleSpacingSpinner", plain},
-                {CrownthicknessSpinner, P::kCrownThickness, "CrownthicknessSpinner", length},
-                {PositionInAngularDirSpinner, P::kRowV, "PositionInAngularDirSpinner", plain},
-                {PositionInRadialDirSpinner, P::kRowU, "PositionInRadialDirSpinner", plain},
-                {RotationAngleSpinner, P::kAngle, "RotationAngle", plain},
-                {RotationAngleSpinner2, P::kAngle, "RotationAngle", plain}};
-  for (const auto& frame : frames)
-    InitializeVidFrameParameter(this, parameters_[frame.parameter].get(), GetChild<QARVidCtl>(frame.frame), frame.name,
-                                frame.style);
+  InitializeParameterEditors<Child>(children_, parameters_,
+                                    {{InstancesSpinner, P::kInstances, "InstanceSpinner", plain},
+                                     {AngularSpacingSpinner, P::kAngularSpacing, "AngularSpacingSpinner", plain},
+                                     {TotalAngleSpinner, P::kTotalAngle, "TotalAngleSpinner", length},
+                                     {CircleSpinner, P::kCircles, "CircleSpinner", plain},
+                                     {CircleSpacingSpinner, P::kCircleSpacing, "CircleSpacingSpinner", plain},
+                                     {CrownthicknessSpinner, P::kCrownThickness, "CrownthicknessSpinner", length},
+                                     {PositionInAngularDirSpinner, P::kRowV, "PositionInAngularDirSpinner", plain},
+                                     {PositionInRadialDirSpinner, P::kRowU, "PositionInRadialDirSpinner", plain},
+                                     {RotationAngleSpinner, P::kAngle, "RotationAngle", plain},
+                                     {RotationAngleSpinner2, P::kAngle, "RotationAngle", plain}});
   // An unequal spacing shown at the filling takes the angular spacing's editor.
   if (parameters_[P::kUnequalSpacing]) ModifyParm(parameters_[P::kUnequalSpacing]);
 }
@@ -140,7 +135,7 @@ void Widget::SetPattern() {
     if (QARPrtModifyCircularPatternCommand* command = CurrentCircularCommand())
       command->AddParamInHSO(parameters_[P::kUnequalSpacing]);
   const int context = GetContextCode();
-  if (context == 1 || context == 3 || context == 4) ActivateItemSelectorEditor(nullptr, nullptr);
+  if (StartsFromItem(context)) ActivateItemSelectorEditor(nullptr, nullptr);
   AddTotalCallback();
   if (prt_stagger_circpattern != 0)
     if (auto* stagger = GetChild<QARVidCtlButton>(CheckStagger)) {
@@ -169,14 +164,6 @@ int Widget::ComboMode(int d) const {
   const auto* combo = GetChild<QARVidCtlSimpleCombo>(d == 1 ? ParametersCombo2 : ParametersCombo1);
   const int index = combo ? combo->GetSelectedIndex() : 0;
   return index < 0 ? 0 : index;
-}
-
-void Widget::OnSelectFirstParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
-  ParameterComboSelected("Combo1", GetChild<QARVidCtlSimpleCombo>(ParametersCombo1));
-}
-
-void Widget::OnSelectSecondParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
-  ParameterComboSelected("Combo2", GetChild<QARVidCtlSimpleCombo>(ParametersCombo2));
 }
 
 void Widget::ModifyComboDrivingby(const QARUnicodeString& comboName) {

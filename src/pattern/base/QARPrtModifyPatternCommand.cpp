@@ -10,6 +10,7 @@
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/ItemContexts.h"
 #include "pattern/base/PatternKeepSpecification.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/handles/QARPrtSingleSite.h"
@@ -177,7 +178,7 @@ bool QARPrtModifyPatternCommand::IsSimplificationWorthAWarning() const {
 
 void QARPrtModifyPatternCommand::AcceptItemInItsContexts(QARDialogAgent* accItem) {
   const int context = GetContext();
-  if ((context == 1 || context == 3 || context == 4) && accItem) accItem->Accept(nullptr, 0);
+  if (StartsFromItem(context) && accItem) accItem->Accept(nullptr, 0);
 }
 
 bool QARPrtModifyPatternCommand::ShowsInputs() { return prt_ui_modification != 0; }

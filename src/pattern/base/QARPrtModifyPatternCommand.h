@@ -6,6 +6,7 @@
 // the panels and the handles, and read and write the pattern's own parameters.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -18,6 +19,7 @@
 #include "qar/mathematics.h"
 #include "qar/widgets.h"
 
+class QARBaseUnknown;
 class QARDialogAgent;
 class QARFeatureImportAgent;
 class QARPathElement;
@@ -27,6 +29,7 @@ class QARPrtPatternPreview;
 class QARPrtSingleSite;
 class QARPrtCreatePatternPanel;
 class QARPrtPatternPanelVidWidget;
+class QARSYPEventArgs;
 
 class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   QAR_DECLARE_CLASS(QARPrtModifyPatternCommand)
@@ -105,46 +108,31 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
       AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), action);
     }
   }
-  // The agents of the values the kinds with two directions edit alike: both directions' counts,
-  // steps and lengths, the item's rows and its rotation.
-  struct ValueAgents {
-    QARDialogAgent* number1;
-    QARDialogAgent* number2;
-    QARDialogAgent* step1;
-    QARDialogAgent* step2;
-    QARDialogAgent* length1;
-    QARDialogAgent* length2;
-    QARDialogAgent* numberU;
-    QARDialogAgent* numberV;
-    QARDialogAgent* rotateXY;
-  };
-  // Their transitions keeping state, in that order, each with the kind's action of its name: all
-  // of them, or the first count (the counts, steps and lengths are the first six).
+  // The transitions keeping state of the value agents of a kind with two directions (both
+  // directions' counts, steps and lengths, the item's rows and its rotation), in that order, each
+  // with the kind's action of its name: all of them, or the first count (the counts, steps and
+  // lengths are the first six).
   template <class Kind>
-  void AddValueTransitions(QARDialogState* state, const ValueAgents& agents, int count = 9) {
-    const std::pair<QARDialogAgent * ValueAgents::*, bool (Kind::*)(void*)> rows[] = {
-        {&ValueAgents::number1, &Kind::ActNumber1},  {&ValueAgents::number2, &Kind::ActNumber2},
-        {&ValueAgents::step1, &Kind::ActStep1},      {&ValueAgents::step2, &Kind::ActStep2},
-        {&ValueAgents::length1, &Kind::ActLength1},  {&ValueAgents::length2, &Kind::ActLength2},
-        {&ValueAgents::numberU, &Kind::ActNumberU},  {&ValueAgents::numberV, &Kind::ActNumberV},
-        {&ValueAgents::rotateXY, &Kind::ActRotateXY}};
-    for (int k = 0; k < count; ++k) AddTransitionRows<Kind>({{state, state, agents.*rows[k].first, rows[k].second}});
+  void AddValueTransitions(QARDialogState* state, int count = 9) {
+    const std::pair<QARDialogAgent*, bool (Kind::*)(void*)> rows[] = {
+        {number1_, &Kind::ActNumber1}, {number2_, &Kind::ActNumber2}, {step1_, &Kind::ActStep1},
+        {step2_, &Kind::ActStep2},     {length1_, &Kind::ActLength1}, {length2_, &Kind::ActLength2},
+        {numberU_, &Kind::ActNumberU}, {numberV_, &Kind::ActNumberV}, {rotateXY_, &Kind::ActRotateXY}};
+    for (int k = 0; k < count; ++k) AddTransitionRows<Kind>({{state, state, rows[k].first, rows[k].second}});
   }
   // The rows every graph of a kind with two directions starts with: a pick of the Item agent and
-  // the objects field's click (item), the update (update) and the current solid (current) in
-  // their states, then FirstState's counts, steps and lengths (of values), each with the kind's
-  // action of its name.
+  // the objects field's click, the update and the current solid in their states, then
+  // FirstState's counts, steps and lengths, each with the kind's action of its name.
   template <class Kind>
-  void AddOpeningTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second, QARDialogAgent* item,
-                             QARDialogAgent* update, QARDialogAgent* current, const ValueAgents& values) {
+  void AddOpeningTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second) {
     AddTransitionRows<Kind>({{second, second, itemAgent_, &Kind::ActItem},
-                             {first, second, item, nullptr},
-                             {first, first, update, &Kind::UpdatePreview},
-                             {inter, inter, update, &Kind::UpdatePreview},
-                             {second, second, update, &Kind::UpdatePreview},
-                             {first, first, current, &Kind::ActCurrentSolid},
-                             {second, second, current, &Kind::ActCurrentSolid}});
-    AddValueTransitions<Kind>(first, values, 6);
+                             {first, second, accItem_, nullptr},
+                             {first, first, accUpdate_, &Kind::UpdatePreview},
+                             {inter, inter, accUpdate_, &Kind::UpdatePreview},
+                             {second, second, accUpdate_, &Kind::UpdatePreview},
+                             {first, first, accCurr_, &Kind::ActCurrentSolid},
+                             {second, second, accCurr_, &Kind::ActCurrentSolid}});
+    AddValueTransitions<Kind>(first, 6);
   }
   // A kind's graph built: its own steps (states, agents, transitions, panels shown) inside an
   // error block whose error goes to the error panel; then its inputs shown when the interface
@@ -188,6 +176,26 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   bool CheckValidZVNElement();
   void RemoveItemImpactFeat(QARISpecObject_var& item);
   QARUnicodeString _GivePolarity(QARISpecObject_var& feature);
+
+  // ---- The widget's events the kinds write alike ------------------------------------------------
+  // Each sends the command the notification the classic panel sends for the same control: the
+  // objects field's click (every kind), and the kinds with two directions' update and values.
+  void OnObjToPattEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnSimplifAndStaggerBttnClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnNumber1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnNumber2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnStep1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnStep2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnLength1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnLength2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnNumberUChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnNumberVChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnAngleXYChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+
+  // ---- What tests read of the kinds with two directions ------------------------------------------
+  QARPrtPatternAxis* GetFirstArrow() const { return arrow1_; }
+  QARPrtPatternAxis* GetSecondArrow() const { return arrow2_; }
+  bool GetKeepSiteStates() const { return keepSiteStates_; }
 
  protected:
   // The panels of the base's own calls: the classic panel's pattern base, the widget's base.
@@ -267,6 +275,30 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // The state an instance handle shows for the state the site stores: 1 for a simplified instance
   // (3), 2 for an active one (-1), the stored state otherwise.
   static int HandleStateOf(int stored);
+  // The state of instance (i, j) of the site as its handle shows it: a simplified instance (1)
+  // counts as plain (0) outside the preview mode (mode); while the handles do not keep their
+  // states, the kind's rules change it (rules, given the state); a changed state is written back
+  // to the site once (then written, given it); the handle's state is answered (HandleStateOf).
+  template <class Site, class Rules, class Written = void (*)(int)>
+  int SiteStateOf(
+      Site* site, int i, int j, bool mode, Rules rules, Written written = [](int) {}) {
+    const int stored = site->GetInstanceState(i, j);
+    int s = stored;
+    if (s == 1 && !mode) s = 0;
+    if (!keepSiteStates_) rules(s);
+    if (s != stored) {
+      site->SetInstanceState(i, j, s);
+      written(s);
+    }
+    return HandleStateOf(s);
+  }
+  // The update asked for by the panels of a kind with two directions: the instance handles made
+  // again from the rules, the pattern applied, the update's agent re-armed.
+  void TakeUpdate() {
+    keepSiteStates_ = false;
+    PushButtonOK(nullptr);
+    RearmAgents({accUpdate_});
+  }
   // After a change with the input a pattern needs: OK and Preview on (the widget panel's only when
   // widgetToo), the instance handles made again and, with a preview, the warning icon as the
   // simplification asks and the preview drawn again.
@@ -388,13 +420,19 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
     widget->SetSelectorIndicatorVisibility(active ? 1 : 0);
     if (active) widget->SetFocusInMainParameterEditor(1);
   }
-  // An edit with two directions becoming active: its own steps (agents re-armed, panel readied,
-  // pattern applied; an error goes to the error panel), then its directions shown.
-  template <class Widget, class Steps>
-  QARStatusChangeRC ActivateWithDirections(QARCommand* cmd, QARNotification* notification, Widget* widget,
-                                           Steps steps) {
+  // An edit with two directions becoming active: its value agents re-armed, its own steps (its other
+  // agents re-armed, its panel readied), its instance states kept and the pattern applied, then
+  // what the kind does after (after); an error goes to the error panel. Then its directions shown.
+  template <class Widget, class Steps, class After = void (*)()>
+  QARStatusChangeRC ActivateWithDirections(
+      QARCommand* cmd, QARNotification* notification, Widget* widget, Steps steps, After after = [] {}) {
     try {
+      RearmAgents(
+          {number1_, number2_, step1_, step2_, length1_, length2_, invert1_, invert2_, numberU_, numberV_, rotateXY_});
       steps();
+      keepSiteStates_ = true;
+      PushButtonOK(nullptr);
+      after();
     } catch (QARError* error) {
       ManageError(error);
     }
@@ -417,6 +455,36 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // A Cancel of an edit with two directions: their arrows go, hidden, with the instance handles
   // and what the command showed.
   void ReleaseHandlesOnCancel(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second);
+  // The Cancel of such an edit: its arrows and instance handles go (ReleaseHandlesOnCancel), its
+  // highlights with them (unhighlight), its inputs are hidden where the interface shows them, then
+  // the base's Cancel.
+  template <class Kind, class Unhighlight>
+  QARStatusChangeRC CancelWithDirections(Kind* self, QARCommand* cmd, QARNotification* notification,
+                                         Unhighlight unhighlight) {
+    ReleaseHandlesOnCancel(arrow1_, arrow2_);
+    unhighlight();
+    if (ShowsInputs()) self->SetVisibilityOfInputs(0);
+    return QARPrtModifyPatternCommand::Cancel(cmd, notification);
+  }
+  // The panels shown as such an edit's graph is built: the classic panel given the pattern, or
+  // the widget dialog shown (ShowKindVidPanel, ready as there), the kind's widget handlers
+  // subscribed and the item agent accepted in its contexts.
+  template <class Kind, class Panel, class VidPanel, class Widget, class Ready>
+  void ShowKindPanels(Kind* self, Panel* panel, VidPanel* vidPanel, Widget*& widget, Ready ready) {
+    if (panel) panel->SetPattern(pattern_);
+    if (!vidPanel) return;
+    ShowKindVidPanel(vidPanel, widget, ready);
+    self->AddEventHandlers();
+    AcceptItemInItsContexts(accItem_);
+  }
+  // The panel agents of the values of such an edit, made in this order as dialog agents of their
+  // names: both directions' counts, steps, lengths and reversals, the item's rows and its rotation.
+  // The second length's agent is named length2 (the circular pattern's name differs).
+  std::array<MadeAgent, 11> ValueAgentRows(const char* length2);
+  // The value agents asked for their delayed destruction, in the order of their rows.
+  void DestroyValueAgents();
+  // SecondState's leave action: the objects field's agent re-armed. True.
+  bool ActOutSecondState(void* data);
   // Each length parameter of the panels whose state reads from is given to.
   void SwitchLengthStates(int from, int to);
   // The panels' two length parameters (none in the base).
@@ -507,6 +575,29 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   QARPathElement* highlightedDimension_ = nullptr;  // one reference
   bool itemRefused_ = false;
   bool moveWarningAnswered_ = false;
+  // The objects field's and the current solid's agents of every kind.
+  QARDialogAgent* accItem_ = nullptr;
+  QARDialogAgent* accCurr_ = nullptr;
+  // What the kinds with two directions hold alike (null in the others): the update's and the
+  // values' agents, the stagger step's, the dimension pick, both direction arrows, and whether
+  // the instance handles keep their states.
+  QARDialogAgent* accUpdate_ = nullptr;
+  QARDialogAgent* number1_ = nullptr;
+  QARDialogAgent* number2_ = nullptr;
+  QARDialogAgent* step1_ = nullptr;
+  QARDialogAgent* step2_ = nullptr;
+  QARDialogAgent* length1_ = nullptr;
+  QARDialogAgent* length2_ = nullptr;
+  QARDialogAgent* invert1_ = nullptr;
+  QARDialogAgent* invert2_ = nullptr;
+  QARDialogAgent* numberU_ = nullptr;
+  QARDialogAgent* numberV_ = nullptr;
+  QARDialogAgent* rotateXY_ = nullptr;
+  QARDialogAgent* parmSS_ = nullptr;
+  QARPathElementAgent* dimensionAgent_ = nullptr;
+  QARPrtPatternAxis* arrow1_ = nullptr;
+  QARPrtPatternAxis* arrow2_ = nullptr;
+  bool keepSiteStates_ = false;
 
  private:
   template <class Made>

@@ -119,6 +119,10 @@ QARString QARPrtCreatePatternPanel::GetResourceFilename(int index) const {
   return index <= 0 ? QARString("QARPrtCreatePatternPanel") : QARDialog::GetResourceFilename(index - 1);
 }
 
+QARString QARPrtCreatePatternPanel::ResourceFilenameOf(const char* own, int index) const {
+  return index <= 0 ? QARString(own) : QARPrtCreatePatternPanel::GetResourceFilename(index - 1);
+}
+
 void QARPrtCreatePatternPanel::ShowItem(const QARISpecObject_var& item) {
   itemMultiSelector_->AddFeature(item, QARUnicodeString());
 }

@@ -72,6 +72,8 @@ class QARPrtCreatePatternPanel : public QARPrtDialog {
   QARDlgCheckButton* GetDesignIntentCheck() const { return designIntent_; }
 
  protected:
+  // A kind's resource files: its own (own) at index 0, then the pattern panel's.
+  QARString ResourceFilenameOf(const char* own, int index) const;
   // The father command when it is a pattern definition command, else null.
   QARPrtModifyPatternCommand* GetModifyPatternCommand() const;
   QARDlgFrame* GetParentFrame() const { return parentFrame_; }

@@ -10,6 +10,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "pattern/base/PatternKeepSpecification.h"
 #include "pattern/base/PatternParameterJournal.h"
+#include "pattern/panels/ItemsShown.h"
 #include "pattern/panels/PatternItemState.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
@@ -59,7 +60,7 @@ void QARPrtPatternPanelVidWidget::ShowSelectedAsTooltip(QARVidCtlSimpleCombo* co
 
 void QARPrtPatternPanelVidWidget::SetDesignIntentState(unsigned char state) {
   if (keepSpec_) keepSpec_->SetCheckState(state);
-  DispatchNew(KeepSpecClickEvent());
+  DispatchNew(FieldEvents().keepSpecClick());
 }
 
 void QARPrtPatternPanelVidWidget::SetItemName(const QARISpecObject_var& object) {
@@ -222,16 +223,16 @@ void QARPrtPatternPanelVidWidget::OnClickMultiSelectorRemoveButton(QARBaseUnknow
   QARKstVidMultiSelector* selector = GetObjectsSelector();
   if (!selector) return;
   toRemove_ = QARISpecObject_var(selector->GetFeatureToRemove());
-  DispatchNew(ObjectsEditorClickEvent());
-  DispatchNew(RemoveButtonClickEvent());
+  DispatchNew(FieldEvents().editorClick());
+  DispatchNew(FieldEvents().removeClick());
 }
 
 void QARPrtPatternPanelVidWidget::OnClickMultiSelectorReplaceButton(QARBaseUnknown*, QARSYPEventArgs*) {
   QARKstVidMultiSelector* selector = GetObjectsSelector();
   if (!selector) return;
   toReplace_ = QARISpecObject_var(selector->GetFeatureToReplace());
-  DispatchNew(ObjectsEditorClickEvent());
-  DispatchNew(ReplaceButtonClickEvent());
+  DispatchNew(FieldEvents().editorClick());
+  DispatchNew(FieldEvents().replaceClick());
 }
 
 void QARPrtPatternPanelVidWidget::SubscribeObjectsButtons(QARKstVidMultiSelector* selector) {
@@ -244,14 +245,7 @@ void QARPrtPatternPanelVidWidget::SubscribeObjectsButtons(QARKstVidMultiSelector
 }
 
 void QARPrtPatternPanelVidWidget::FillSelectorFromPattern() {
-  const QARIPrtPattern_var patterned(GetPattern());
-  if (!patterned) return;
-  QARListValQARISpecObject_var items = patterned->GetItems();
-  items.RemoveDuplicates();
-  for (int k = 1; k <= items.Size(); ++k) {
-    if (!items[k]) continue;
-    if (!QARISketch_var(items[k]) || patterned->GetContextCode() == 1) SetItemName(items[k]);
-  }
+  for (const QARISpecObject_var& item : ItemsShown(GetPattern())) SetItemName(item);
 }
 
 int QARPrtPatternPanelVidWidget::SelectedTabPage() const { return tabs_ ? tabs_->GetSelectedPage() : -1; }
@@ -315,4 +309,14 @@ void QARPrtPatternPanelVidWidget::FindChildren(std::span<QARVidWidget*> children
   SetTabs(static_cast<QARVidCtlTab*>(children[bound.tabs]));
   SetWarningButton(static_cast<QARVidCtlButton*>(children[bound.warning]));
   SetOptionsExpander(static_cast<QARVidCtlExpander*>(children[bound.expander]));
+  combos_[0] = static_cast<QARVidCtlSimpleCombo*>(children[bound.combo1]);
+  combos_[1] = static_cast<QARVidCtlSimpleCombo*>(children[bound.combo2]);
+}
+
+void QARPrtPatternPanelVidWidget::OnSelectFirstParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
+  ParameterComboSelected("Combo1", combos_[0]);
+}
+
+void QARPrtPatternPanelVidWidget::OnSelectSecondParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
+  ParameterComboSelected("Combo2", combos_[1]);
 }

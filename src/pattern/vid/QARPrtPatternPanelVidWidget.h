@@ -59,6 +59,10 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   // and the button's own event are raised; nothing without the field.
   void OnClickMultiSelectorRemoveButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickMultiSelectorReplaceButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The handlers the circular and rectangular styles bind to their parameter combos, "Combo1" and
+  // "Combo2" (ParameterComboSelected).
+  void OnSelectFirstParameterCombo(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnSelectSecondParameterCombo(QARBaseUnknown* sender, QARSYPEventArgs* args);
   QARVidCtlCheckBox* GetKeepSpecCheck() const { return keepSpec_; }
   const QARISpecObject_var& GetPattern() const { return pattern_; }
   int GetContextCode() const { return context_; }
@@ -69,13 +73,25 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetKeepSpecCheck(QARVidCtlCheckBox* box) { keepSpec_ = box; }
   void SetContextCode(int context) { context_ = context; }
   void SetPatternFeature(const QARISpecObject_var& pattern) { pattern_ = pattern; }
-  // The event a click on the keep-specification box raises in the concrete widget.
-  virtual QARSYPEvent* KeepSpecClickEvent() const = 0;
-  // The events of the objects field in the concrete widget: a click in it, its remove and
-  // replace buttons.
-  virtual QARSYPEvent* ObjectsEditorClickEvent() const = 0;
-  virtual QARSYPEvent* RemoveButtonClickEvent() const = 0;
-  virtual QARSYPEvent* ReplaceButtonClickEvent() const = 0;
+  // A kind's event dispatched on the widget (nothing for none).
+  void Dispatch(QARSYPEvent* event) {
+    if (event) DispatchNew(event);
+  }
+  // The events the concrete widget raises for a click on the keep-specification box and for the
+  // objects field: a click in it, its remove and replace buttons.
+  struct ObjectsFieldEvents {
+    QARSYPEvent* (*keepSpecClick)();
+    QARSYPEvent* (*editorClick)();
+    QARSYPEvent* (*removeClick)();
+    QARSYPEvent* (*replaceClick)();
+  };
+  virtual ObjectsFieldEvents FieldEvents() const = 0;
+  // A kind's events of those names.
+  template <class Kind>
+  static ObjectsFieldEvents FieldEventsOf() {
+    return {&Kind::QARPrtClickCheckBoxEvent, &Kind::QARObjToPatternClickEditorEvent,
+            &Kind::QARPrtMultiSelectorRemoveButtonClick, &Kind::QARPrtMultiSelectorReplaceButtonClick};
+  }
   // The objects field's remove and replace buttons reach their handlers above.
   void SubscribeObjectsButtons(QARKstVidMultiSelector* selector);
   // Lists the pattern's items in the objects field, once each; sketches only in the shape context.
@@ -106,13 +122,42 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetOptionsExpander(QARVidCtlExpander* expander) { optionsExpander_ = expander; }
   // Where the children the base binds stand in a kind's table of children.
   struct BoundChildren {
-    int objects, keepSpec, staggerStep, tabs, warning, expander;
+    int objects, keepSpec, staggerStep, tabs, warning, expander, combo1, combo2;
   };
   // Each child of the kind's table found in the template, in the table's order, and the base's own
   // bound from them: the objects field, the keep-specification box, the stagger step's editor, the
-  // tab pages, the warning button and the options expander.
+  // tab pages, the warning button, the options expander and the two parameter combos.
   void FindChildren(std::span<QARVidWidget*> children, std::span<const QARPrtVidChildSpec> specs,
                     const BoundChildren& bound);
+  // A kind's labels titled from catalog: each row a child of its table (children) and the key of
+  // its text.
+  template <class Child>
+  struct LabelRow {
+    Child label;
+    const char* key;
+  };
+  template <class Child>
+  static void InitializeLabels(std::span<QARVidWidget* const> children, std::initializer_list<LabelRow<Child>> rows,
+                               const char* catalog) {
+    for (const LabelRow<Child>& row : rows)
+      InitializeLabelWithNLS(static_cast<QARVidGPLabel*>(children[row.label]), row.key, catalog);
+  }
+  // A kind's parameter editors made: each row the child of its table that shows the editor, the
+  // parameter of the kind's set it edits, the editor's name and style, in the order given.
+  template <class Child, class Parameter>
+  struct EditorRow {
+    Child frame;
+    Parameter parameter;
+    const char* name;
+    unsigned style;
+  };
+  template <class Child, class Set>
+  void InitializeParameterEditors(std::span<QARVidWidget* const> children, const Set& parameters,
+                                  std::initializer_list<EditorRow<Child, typename Set::Parameter>> rows) {
+    for (const auto& row : rows)
+      InitializeVidFrameParameter(this, parameters[row.parameter].get(), static_cast<QARVidCtl*>(children[row.frame]),
+                                  row.name, row.style);
+  }
   // The tab page selected, -1 without tabs.
   int SelectedTabPage() const;
   // The warning button shown (show 1, its tooltip the catalog's "WarningMsg") or hidden.
@@ -168,6 +213,7 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   QARVidCtlTab* tabs_ = nullptr;                       // not owned
   QARVidCtlButton* warningButton_ = nullptr;           // not owned
   QARVidCtlExpander* optionsExpander_ = nullptr;       // not owned
+  QARVidCtlSimpleCombo* combos_[2] = {};               // not owned
   int context_ = 0;
   QARISpecObject_var pattern_;
 

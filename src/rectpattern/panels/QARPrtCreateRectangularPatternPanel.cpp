@@ -26,21 +26,13 @@ constexpr int kComboWidth = 16;
 constexpr unsigned kLengthEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling | QARQvo::QARQvoWithSpinner |
                                         QARQvo::QARQvoNoRename | QARQvo::QARQvoNoFormula;
 
-// The names of one direction's controls.
+// The names of one direction's controls: its page and frames, its mode, reversal and reference,
+// its value editors and their labels.
 struct DirectionNames {
-  const char* page;
-  const char* firstFrame;
-  const char* secondFrame;
-  const char* drivingLabel;
-  const char* reverse;
-  const char* drivingBy;
-  const char* reference;
-  const char* number;
-  const char* spacing;
-  const char* length;
-  const char* numberLabel;
-  const char* spacingLabel;
-  const char* lengthLabel;
+  const char *page, *firstFrame, *secondFrame;
+  const char *drivingLabel, *reverse, *drivingBy, *reference;
+  const char *number, *spacing, *length;
+  const char *numberLabel, *spacingLabel, *lengthLabel;
 };
 constexpr DirectionNames kDirectionNames[2] = {
     {"Direction1", "FirstFrameDirection1", "SecondFrameDirection1", "FirstDrivingType", "FirstReverse",
@@ -159,8 +151,7 @@ void QARPrtCreateRectangularPatternPanel::InitLabels() {
 }
 
 QARString QARPrtCreateRectangularPatternPanel::GetResourceFilename(int index) const {
-  return index <= 0 ? QARString("QARPrtCreateRectangularPatternPanel")
-                    : QARPrtCreatePatternPanel::GetResourceFilename(index - 1);
+  return ResourceFilenameOf("QARPrtCreateRectangularPatternPanel", index);
 }
 
 void QARPrtCreateRectangularPatternPanel::ChangeStagPattIcon(int state) {

@@ -2,13 +2,14 @@
 // consistency of each direction's count, spacing and length.
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/ItemContexts.h"
 #include "pattern/base/PatternParameterJournal.h"
+#include "pattern/panels/ItemsShown.h"
 #include "qar/dialog.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
 #include "qar/paramframe.h"
 #include "qar/settings.h"
-#include "qar/sketch.h"
 #include "rectpattern/QARPrtModifyRectangularPatternCommand.h"
 #include "rectpattern/panels/QARPrtCreateRectangularPatternPanel.h"
 #include "rectpattern/panels/RectPatternPanelTags.h"
@@ -60,13 +61,7 @@ void QARPrtCreateRectangularPatternPanel::SetRectangularPatternParameters(int mo
 }
 
 void QARPrtCreateRectangularPatternPanel::ListItems() {
-  const QARIPrtPattern_var patterned(GetPattern());
-  if (!patterned) return;
-  QARListValQARISpecObject_var items = patterned->GetItems();
-  items.RemoveDuplicates();
-  const bool sketchesShown = patterned->GetContextCode() == 1;
-  for (int k = 1; k <= items.Size(); ++k)
-    if (items[k] && (!QARISketch_var(items[k]) || sketchesShown)) SetItemName(items[k]);
+  for (const QARISpecObject_var& item : ItemsShown(GetPattern())) SetItemName(item);
 }
 
 void QARPrtCreateRectangularPatternPanel::SetPattern(QARISpecObject_var pattern) {
@@ -91,7 +86,7 @@ void QARPrtCreateRectangularPatternPanel::SetPattern(QARISpecObject_var pattern)
   GetInPanelEdition();
   if (prt_pattern_symmetrical_distribution != 0) AddSymmetricalDistributionContextualMenu();
   const int context = GetContextCode();
-  if (context == 1 || context == 3 || context == 4) ActivateItemSelectorEditor();
+  if (StartsFromItem(context)) ActivateItemSelectorEditor();
   AddTotalCallback();
   DisplayInPanel();
   if (QARDlgCheckButton* designIntent = GetDesignIntentCheck())

@@ -150,7 +150,8 @@ void QARPrtRectPatternPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuild
 void QARPrtRectPatternPanelVidWidget::TemplateDataUpdated() {
   QARPrtPatternPanelVidWidget::TemplateDataUpdated();
   FindChildren(children_, kChildSpecs,
-               {ObjToPattSelector, KeepSpec, StaggerStepSpinner, Tabs, WarningBtn, OptionsExpanderSyp});
+               {ObjToPattSelector, KeepSpec, StaggerStepSpinner, Tabs, WarningBtn, OptionsExpanderSyp, ParametersCombo1,
+                ParametersCombo2});
 }
 
 void QARPrtRectPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }
@@ -204,10 +205,6 @@ void QARPrtRectPatternPanelVidWidget::AddEventHandlers() {
                                 std::pair{RefDir2Selector, &Widget::OnDirRef2EditorClick}})
     SubscribeSelectorClicks(GetChild<QARKstVidSelector>(child), this, handler);
   S::Subscribe(this, QARPrtClickCheckBoxEvent(), this, &Widget::OnClickKeepSpecButton);
-}
-
-void QARPrtRectPatternPanelVidWidget::Dispatch(QARSYPEvent* event) {
-  if (event) DispatchNew(event);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -120,8 +120,6 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void ActivateItemSelectorEditor(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
   // Handlers the style binds.
-  void OnSelectFirstParameterCombo(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnSelectSecondParameterCombo(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickKeepSpecButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickReverseDir1Button(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickReverseDir2Button(QARBaseUnknown* sender, QARSYPEventArgs* args);
@@ -179,10 +177,7 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   int GetLengthMode() const { return parameters_.Lengths().mode; }
 
  protected:
-  QARSYPEvent* KeepSpecClickEvent() const override { return QARPrtClickCheckBoxEvent(); }
-  QARSYPEvent* ObjectsEditorClickEvent() const override { return QARObjToPatternClickEditorEvent(); }
-  QARSYPEvent* RemoveButtonClickEvent() const override { return QARPrtMultiSelectorRemoveButtonClick(); }
-  QARSYPEvent* ReplaceButtonClickEvent() const override { return QARPrtMultiSelectorReplaceButtonClick(); }
+  ObjectsFieldEvents FieldEvents() const override { return FieldEventsOf<QARPrtRectPatternPanelVidWidget>(); }
 
  private:
   void Init();
@@ -194,7 +189,6 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   // typed without a journal line, which no macro could replay.
   unsigned LengthEditorStyle(int d) const;
   void AddEventHandlers();
-  void Dispatch(QARSYPEvent* event);
   void OnParameterChanged(RectPatternParameters::Parameter p);
   void ReplaceSpacingEditor(int direction, const QARIQvoParm_var& parameter);
   int ComboMode(int direction) const;

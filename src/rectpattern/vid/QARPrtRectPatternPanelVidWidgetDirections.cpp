@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "pattern/base/ItemContexts.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "qar/catalogs.h"
 #include "qar/features/pattern.h"
@@ -94,41 +95,31 @@ void Widget::SetRotationAngleSensitivity(int accessMode) {
 // Parameter frames and callbacks
 // ---------------------------------------------------------------------------------------------
 void Widget::InitializeParameterFrames() {
-  for (auto [label, key] : {std::pair{InstancesLabel, "InstancesLabel"},
-                            {InstancesLabel2, "InstancesLabel"},
-                            {SpacingLabel, "SpacingLabel"},
-                            {SpacingLabel2, "SpacingLabel"},
-                            {LengthLabel, "LengthLabel"},
-                            {LengthLabel2, "LengthLabel"}})
-    InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), key, kRectPatternPanelVidWidgetCatalog);
+  InitializeLabels<Child>(children_,
+                          {{InstancesLabel, "InstancesLabel"},
+                           {InstancesLabel2, "InstancesLabel"},
+                           {SpacingLabel, "SpacingLabel"},
+                           {SpacingLabel2, "SpacingLabel"},
+                           {LengthLabel, "LengthLabel"},
+                           {LengthLabel2, "LengthLabel"}},
+                          kRectPatternPanelVidWidgetCatalog);
   const unsigned plain = QARQvo::QARQvoNoLabel;
-  const struct {
-    Child frame;
-    P::Parameter parameter;
-    const char* name;
-    unsigned style;
-  } frames[] = {{InstancesSpinner1, P::kNumber1, "Spinner1", plain},
-                {InstancesSpinner2, P::kNumber2, "Spinner2", plain},
-                {SpacingSpinner1, P::kSpacingShown1, "Spacing1", plain},
-                {SpacingSpinner2, P::kSpacingShown2, "Spacing2", plain},
-                {LengthSpinner1, P::kLength1, "Length1", LengthEditorStyle(1)},
-                {LengthSpinner2, P::kLength2, "Length2", LengthEditorStyle(2)}};
-  for (const auto& frame : frames)
-    InitializeVidFrameParameter(this, parameters_[frame.parameter].get(), GetChild<QARVidCtl>(frame.frame), frame.name,
-                                frame.style);
-  InitializeVidFrameParameter(this, parameters_[P::kRow1].get(), GetChild<QARVidCtl>(PositionDir1Spinner), "Position1",
-                              plain);
-  InitializeVidFrameParameter(this, parameters_[P::kRow2].get(), GetChild<QARVidCtl>(PositionDir2Spinner), "Position2",
-                              plain);
-  InitializeVidFrameParameter(this, parameters_[P::kAngle].get(), GetChild<QARVidCtl>(RotationAngleSpinner),
-                              "RotationAngle", plain);
-  InitializeVidFrameParameter(this, parameters_[P::kAngle].get(), GetChild<QARVidCtl>(RotationAngleSpinner2),
-                              "RotationAngle", plain);
+  InitializeParameterEditors<Child>(children_, parameters_,
+                                    {{InstancesSpinner1, P::kNumber1, "Spinner1", plain},
+                                     {InstancesSpinner2, P::kNumber2, "Spinner2", plain},
+                                     {SpacingSpinner1, P::kSpacingShown1, "Spacing1", plain},
+                                     {SpacingSpinner2, P::kSpacingShown2, "Spacing2", plain},
+                                     {LengthSpinner1, P::kLength1, "Length1", LengthEditorStyle(1)},
+                                     {LengthSpinner2, P::kLength2, "Length2", LengthEditorStyle(2)},
+                                     {PositionDir1Spinner, P::kRow1, "Position1", plain},
+                                     {PositionDir2Spinner, P::kRow2, "Position2", plain},
+                                     {RotationAngleSpinner, P::kAngle, "RotationAngle", plain},
+                                     {RotationAngleSpinner2, P::kAngle, "RotationAngle", plain}});
   if (prt_pattern_stagger == 0) return;
-  for (auto [label, key] : {std::pair{StaggerStepLabel, "StaggerSteplabel"},
-                            {HalfSpacingLabel, "KeyHalfStag"},
-                            {StaggerLabelSyp, "StaggerOption"}})
-    InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), key, kRectPatternPanelVidWidgetCatalog);
+  InitializeLabels<Child>(
+      children_,
+      {{StaggerStepLabel, "StaggerSteplabel"}, {HalfSpacingLabel, "KeyHalfStag"}, {StaggerLabelSyp, "StaggerOption"}},
+      kRectPatternPanelVidWidgetCatalog);
   InitializeVidFrameParameter(this, parameters_[P::kStaggerStep].get(), GetChild<QARVidCtl>(StaggerStepSpinner),
                               "StaggerStepSpinner", plain);
   if (auto* half = GetChild<QARVidCtlButton>(CheckHalfSpacing))
@@ -195,7 +186,7 @@ void Widget::SetPattern() {
   parameters_.ApplyPatternModes(pattern,
                                 [this](int d, const QARIQvoParm_var& unequal) { ReplaceSpacingEditor(d, unequal); });
   const int context = GetContextCode();
-  if (context == 1 || context == 3 || context == 4) ActivateItemSelectorEditor(nullptr, nullptr);
+  if (StartsFromItem(context)) ActivateItemSelectorEditor(nullptr, nullptr);
   AddTotalCallback();
   const QARIPrtPattern_var patterned(pattern);
   if (QARVidCtlCheckBox* box = GetKeepSpecCheck(); box && patterned)
@@ -213,14 +204,6 @@ void Widget::SetPattern() {
 int Widget::ComboMode(int direction) const {
   const auto* combo = GetChild<QARVidCtlSimpleCombo>(direction == 1 ? ParametersCombo1 : ParametersCombo2);
   return combo ? combo->GetSelectedIndex() : 0;
-}
-
-void Widget::OnSelectFirstParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
-  ParameterComboSelected("Combo1", GetChild<QARVidCtlSimpleCombo>(ParametersCombo1));
-}
-
-void Widget::OnSelectSecondParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
-  ParameterComboSelected("Combo2", GetChild<QARVidCtlSimpleCombo>(ParametersCombo2));
 }
 
 void Widget::ModifyComboDrivingby(const QARUnicodeString& comboName) {

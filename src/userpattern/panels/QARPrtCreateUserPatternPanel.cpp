@@ -5,6 +5,8 @@
 #include "framework/panels/ClassicPanelStyles.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/ItemContexts.h"
+#include "pattern/panels/ItemsShown.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/dialoghelp.h"
@@ -131,8 +133,7 @@ void QARPrtCreateUserPatternPanel::Subscribe() {
 }
 
 QARString QARPrtCreateUserPatternPanel::GetResourceFilename(int level) const {
-  return level <= 0 ? QARString("QARPrtCreateUserPatternPanel")
-                    : QARPrtCreatePatternPanel::GetResourceFilename(level - 1);
+  return ResourceFilenameOf("QARPrtCreateUserPatternPanel", level);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -191,7 +192,7 @@ void QARPrtCreateUserPatternPanel::SetPattern(QARISpecObject_var pattern) {
   AddContextualMenu();
   GetInPanelEdition();
   const int context = GetContextCode();
-  if (createFlag_ && (context == 1 || context == 3 || context == 4)) {
+  if (createFlag_ && StartsFromItem(context)) {
     const QARIPrtPatternObj_var object(pattern);
     if (object && object->GetItem())
       SetSelectListPosElt();
@@ -204,13 +205,7 @@ void QARPrtCreateUserPatternPanel::SetPattern(QARISpecObject_var pattern) {
   const QARIUserPatt_var user(pattern);
   if (QARDlgCheckButton* check = GetDesignIntentCheck(); check && user)
     check->SetState(user->GetDesignIntent() != 0 ? QARDlgCheck : QARDlgUncheck, 0);
-  const QARIPrtPattern_var common(pattern);
-  QARListValQARISpecObject_var items = common ? common->GetItems() : QARListValQARISpecObject_var();
-  items.RemoveDuplicates();
-  for (int k = 1; k <= items.Size(); ++k) {
-    if (!items[k]) continue;
-    if (!QARISketch_var(items[k]) || (common && common->GetContextCode() == 1)) SetItemName(items[k]);
-  }
+  for (const QARISpecObject_var& item : ItemsShown(pattern)) SetItemName(item);
 }
 
 void QARPrtCreateUserPatternPanel::GetInPanelEdition() {

@@ -7,6 +7,7 @@
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/ItemContexts.h"
 #include "qar/catalogs.h"
 #include "qar/features/geometricalset.h"
 #include "qar/features/pattern.h"
@@ -164,7 +165,7 @@ void QARPrtUserPatternPanelVidWidget::InitializeNumberWidgetFrame() {
 
 void QARPrtUserPatternPanelVidWidget::InitializeFocusOfWidget() {
   const int context = GetContextCode();
-  const bool shape = context == 1 || context == 3 || context == 4;
+  const bool shape = StartsFromItem(context);
   if (context == 0) ActivateListPosEltField();
   if (createFlag_ == 0) {
     if (shape) ActivateListPosEltField();
@@ -194,10 +195,6 @@ void QARPrtUserPatternPanelVidWidget::AddEventHandlers() {
   }
   SubscribeSelectorClicks(anchorSelector_, this, &Widget::OnAnchorEditorClick);
   S::Subscribe(this, QARPrtClickCheckBoxEvent(), this, &Widget::OnClickKeepSpecButton);
-}
-
-void QARPrtUserPatternPanelVidWidget::Dispatch(QARSYPEvent* event) {
-  if (event) DispatchNew(event);
 }
 
 void QARPrtUserPatternPanelVidWidget::Focus(bool objects, bool anchor, bool positions) {
@@ -266,7 +263,7 @@ void QARPrtUserPatternPanelVidWidget::SetPattern() {
   const QARIUserPatt_var user(pattern);
   if (!user) return;
   const int context = GetContextCode();
-  if ((context == 1 || context == 3 || context == 4) && createFlag_ != 0) {
+  if (StartsFromItem(context) && createFlag_ != 0) {
     const QARIPrtPatternObj_var side(pattern);
     if (side && side->GetItem())
       ActivateListPosEltField();
@@ -277,14 +274,7 @@ void QARPrtUserPatternPanelVidWidget::SetPattern() {
   countSubscription_.Follow(pattern, [this] { ModifyNbPos(); });
   if (QARVidCtlCheckBox* box = GetKeepSpecCheck())
     box->SetCheckState(user->GetDesignIntent() != 0 ? QARVidChecked : QARVidUnchecked);
-  const QARIPrtPattern_var common(pattern);
-  QARListValQARISpecObject_var items = common ? common->GetItems() : QARListValQARISpecObject_var();
-  items.RemoveDuplicates();
-  const int code = common ? common->GetContextCode() : 0;
-  for (int k = 1; k <= items.Size(); ++k) {
-    if (!items[k]) continue;
-    if (!QARISketch_var(items[k]) || code == 1) SetItemName(items[k]);
-  }
+  FillSelectorFromPattern();
 }
 
 void QARPrtUserPatternPanelVidWidget::SetPosEltName(QARListValQARISpecObject_var& list) {

@@ -63,10 +63,7 @@ class QARPrtUserPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   bool IsFollowingCount() const { return countSubscription_.IsFollowing(); }
 
  protected:
-  QARSYPEvent* KeepSpecClickEvent() const override { return QARPrtClickCheckBoxEvent(); }
-  QARSYPEvent* ObjectsEditorClickEvent() const override { return QARObjToPatternClickEditorEvent(); }
-  QARSYPEvent* RemoveButtonClickEvent() const override { return QARPrtMultiSelectorRemoveButtonClick(); }
-  QARSYPEvent* ReplaceButtonClickEvent() const override { return QARPrtMultiSelectorReplaceButtonClick(); }
+  ObjectsFieldEvents FieldEvents() const override { return FieldEventsOf<QARPrtUserPatternPanelVidWidget>(); }
 
  private:
   void Init();
@@ -74,7 +71,6 @@ class QARPrtUserPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void InitializePositionFrame();
   void InitializeNumberWidgetFrame();
   void AddEventHandlers();
-  void Dispatch(QARSYPEvent* event);
   // Focus on the objects, anchor and positions selectors as given.
   void Focus(bool objects, bool anchor, bool positions);
 
