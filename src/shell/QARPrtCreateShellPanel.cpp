@@ -24,6 +24,7 @@
 #include "shell/ShellRecordName.h"
 #include "shell/ShellThicknessCheck.h"
 #include "thickening/OptionJournal.h"
+#include "thickening/SmoothingOptions.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateShellPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
 
@@ -370,32 +371,19 @@ void QARPrtCreateShellPanel::OnResetIgnoredFacesChanged(QARCommand*, QARNotifica
 }
 
 void QARPrtCreateShellPanel::OnSmoothingModeSelected(QARCommand*, QARNotification*, void*) {
-  const QARIShell_var shell = Shell();
-  const int mode = smoothing_.SelectedMode();
-  if (shell) {
-    shell->SetSmoothingMode(mode);
-    shell->SetRegularization(mode == 0 ? 0 : smoothing_.Regularization());
-    shell->SetConstantThickness(smoothing_.SelectedLine() == 0 ? 0 : 1);
-    Journal("put_SmoothingMode", mode);
-    Journal("put_Regularization", shell->GetRegularization());
-    Journal("put_ConstantThickness", shell->GetConstantThickness());
-  }
+  if (const QARIShell_var shell = Shell())
+    GiveSmoothingMode(shell, smoothing_.SelectedLine(), smoothing_.Regularization(), JournalOfOptions());
   UpdateSmoothingFrame();
 }
 
 void QARPrtCreateShellPanel::OnConstantThicknessChanged(QARCommand*, QARNotification*, void*) {
-  if (const QARIShell_var shell = Shell()) {
-    shell->SetConstantThickness(smoothing_.ConstantThicknessState());
-    Journal("put_ConstantThickness", shell->GetConstantThickness());
-  }
+  if (const QARIShell_var shell = Shell())
+    GiveConstantThickness(shell, smoothing_.ConstantThicknessState(), JournalOfOptions());
   CheckThicknessValues();
 }
 
 void QARPrtCreateShellPanel::OnRegularizationChanged(QARCommand*, QARNotification*, void*) {
-  if (const QARIShell_var shell = Shell()) {
-    shell->SetRegularization(smoothing_.Regularization());
-    Journal("put_Regularization", shell->GetRegularization());
-  }
+  if (const QARIShell_var shell = Shell()) GiveRegularization(shell, smoothing_.Regularization(), JournalOfOptions());
 }
 
 void QARPrtCreateShellPanel::OnThicknessParmChanged() {

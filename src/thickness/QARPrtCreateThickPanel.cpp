@@ -23,6 +23,7 @@
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 #include "thickening/OptionJournal.h"
+#include "thickening/SmoothingOptions.h"
 #include "thickness/QARPrtModifyThickCom.h"
 #include "thickness/ThicknessRecordName.h"
 
@@ -469,13 +470,8 @@ void QARPrtCreateThickPanel::OnResetIgnoredFacesChanged(QARCommand*, QARNotifica
 }
 
 void QARPrtCreateThickPanel::OnSmoothingModeSelected(QARCommand*, QARNotification*, void*) {
-  if (const QARIThick_var thick = Thick()) {
-    const int mode = smoothing_.SelectedMode();
-    thick->SetSmoothingMode(mode);
-    thick->SetRegularization(mode == 0 ? 0 : smoothing_.Regularization());
-    Journal("put_SmoothingMode", mode);
-    Journal("put_Regularization", thick->GetRegularization());
-  }
+  if (const QARIThick_var thick = Thick())
+    GiveSmoothingMode(thick, smoothing_.SelectedLine(), smoothing_.Regularization(), JournalOfOptions());
   UpdateSmoothingFrame();
 }
 
@@ -487,10 +483,7 @@ void QARPrtCreateThickPanel::OnAssembleResultChanged(QARCommand*, QARNotificatio
 }
 
 void QARPrtCreateThickPanel::OnRegularizationChanged(QARCommand*, QARNotification*, void*) {
-  if (const QARIThick_var thick = Thick()) {
-    thick->SetRegularization(smoothing_.Regularization());
-    Journal("put_Regularization", thick->GetRegularization());
-  }
+  if (const QARIThick_var thick = Thick()) GiveRegularization(thick, smoothing_.Regularization(), JournalOfOptions());
 }
 
 void QARPrtCreateThickPanel::OnThicknessParmChanged() {
