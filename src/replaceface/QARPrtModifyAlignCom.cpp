@@ -8,7 +8,7 @@
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -258,11 +258,10 @@ void QARPrtModifyAlignCom::RemoveUnresolvedFaces() {
 void QARPrtModifyAlignCom::AddWidgetEventHandlers() {
   using C = QARPrtModifyAlignCom;
   using W = QARPrtReplaceFacePanelVidWidget;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARPrtReplaceSurfaceEltEditorClick(), &C::ClickReplaceSurfaceEditor},
-      {W::QARPrtFaceToRemoveEltEditorClick(), &C::ClickFaceToRemoveEditor},
-      {W::QARPrtRemoveFacesToRemoveClick(), &C::ClickRemoveFacesToRemove}};
-  for (const auto& [event, method] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, method);
+  static const WidgetEventRow<C> kEvents[] = {{&W::QARPrtReplaceSurfaceEltEditorClick, &C::ClickReplaceSurfaceEditor},
+                                              {&W::QARPrtFaceToRemoveEltEditorClick, &C::ClickFaceToRemoveEditor},
+                                              {&W::QARPrtRemoveFacesToRemoveClick, &C::ClickRemoveFacesToRemove}};
+  SubscribeEventTable(widget_, this, kEvents);
 }
 
 void QARPrtModifyAlignCom::ClickReplaceSurfaceEditor(QARBaseUnknown*, QARSYPEventArgs*) {

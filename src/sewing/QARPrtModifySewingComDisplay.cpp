@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -199,16 +200,15 @@ void QARPrtModifySewingCom::AddEventHandlers() {
   if (!widget_) return;
   using W = QARPrtSewSurfacePanelVidWidget;
   using C = QARPrtModifySewingCom;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARPrtSupportEltEditorClick(), &C::ClickSupportEltEditor},
-      {W::QARPrtObjToSewEltEditorClick(), &C::ClickObjToSewEltEditor},
-      {W::QARPrtFaceToRemoveEltEditorClick(), &C::ClickFaceToRemoveEltEditor},
-      {W::QARPrtMultiSelectorRemoveButtonClick(), &C::ClickButtonToRemove},
-      {W::QARPrtMultiSelectorReplaceButtonClick(), &C::ClickButtonToReplace},
-      {W::QARPrtSimplifyGeometryCheckClick(), &C::ClickSimplifyGeometryCheck},
-      {W::QARPrtIntersectBodyCheckClick(), &C::ClickIntersectBodyCheck},
-      {W::QARPrtDeviationComboClick(), &C::ClickDeviationCombo}};
-  for (const auto& [event, method] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, method);
+  static const WidgetEventRow<C> kEvents[] = {{&W::QARPrtSupportEltEditorClick, &C::ClickSupportEltEditor},
+                                              {&W::QARPrtObjToSewEltEditorClick, &C::ClickObjToSewEltEditor},
+                                              {&W::QARPrtFaceToRemoveEltEditorClick, &C::ClickFaceToRemoveEltEditor},
+                                              {&W::QARPrtMultiSelectorRemoveButtonClick, &C::ClickButtonToRemove},
+                                              {&W::QARPrtMultiSelectorReplaceButtonClick, &C::ClickButtonToReplace},
+                                              {&W::QARPrtSimplifyGeometryCheckClick, &C::ClickSimplifyGeometryCheck},
+                                              {&W::QARPrtIntersectBodyCheckClick, &C::ClickIntersectBodyCheck},
+                                              {&W::QARPrtDeviationComboClick, &C::ClickDeviationCombo}};
+  SubscribeEventTable(widget_, this, kEvents);
   QARPrtVidEventSubscription::Subscribe(vidPanel_, QARVidFraWindow::Closed(), this, &C::ClosePanelWindow);
 }
 

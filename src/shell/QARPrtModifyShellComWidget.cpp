@@ -2,9 +2,8 @@
 // handlers of the widget's events (most send the command the notification the classic panel
 // sends, so that one graph serves both panels), the refreshes it asks of the widget and the
 // checks of the thicknesses typed in it.
-#include <utility>
 
-#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "shell/QARPrtCreateShellPanel.h"
 #include "shell/QARPrtModifyShellCom.h"
@@ -36,16 +35,16 @@ void QARPrtModifyShellCom::AddVidEventHandlers() {
   if (!widget_) return;
   using W = QARPrtShellPanelVidWidget;
   using C = QARPrtModifyShellCom;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARFacesToRemoveEditorClickEvent(), &C::OnFacesToRemoveEditorClick},
-      {W::QARFacesToRemoveEditorRemoveClickEvent(), &C::OnFacesToRemoveEditorRemoveClick},
-      {W::QARFacesToRemoveEditorReplaceClickEvent(), &C::OnFacesToRemoveEditorReplaceClick},
-      {W::QAROtherThicknessFacesEditorClickEvent(), &C::OnOtherThicknessFacesEditorClick},
-      {W::QAROtherThicknessFacesEditorRemoveClickEvent(), &C::OnOtherThicknessFacesEditorRemoveClick},
-      {W::QARPrtVidShellRemoveRowInMultiTable(), &C::OnRemoveRowInMultiTable},
-      {W::QARKstVidShellVolumeEditorClickEvent(), &C::OnVolumeEditorClick},
-      {W::QARKstVidShellResetIgnoredFacesClickEvent(), &C::OnResetIgnoredFacesClick}};
-  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+  static const WidgetEventRow<C> kEvents[] = {
+      {&W::QARFacesToRemoveEditorClickEvent, &C::OnFacesToRemoveEditorClick},
+      {&W::QARFacesToRemoveEditorRemoveClickEvent, &C::OnFacesToRemoveEditorRemoveClick},
+      {&W::QARFacesToRemoveEditorReplaceClickEvent, &C::OnFacesToRemoveEditorReplaceClick},
+      {&W::QAROtherThicknessFacesEditorClickEvent, &C::OnOtherThicknessFacesEditorClick},
+      {&W::QAROtherThicknessFacesEditorRemoveClickEvent, &C::OnOtherThicknessFacesEditorRemoveClick},
+      {&W::QARPrtVidShellRemoveRowInMultiTable, &C::OnRemoveRowInMultiTable},
+      {&W::QARKstVidShellVolumeEditorClickEvent, &C::OnVolumeEditorClick},
+      {&W::QARKstVidShellResetIgnoredFacesClickEvent, &C::OnResetIgnoredFacesClick}};
+  SubscribeEventTable(widget_, this, kEvents);
 }
 
 void QARPrtModifyShellCom::OnFacesToRemoveEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {

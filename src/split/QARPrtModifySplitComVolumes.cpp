@@ -6,7 +6,7 @@
 #include "fillet/services/FilletElementCells.h"
 #include "framework/commands/PickFeaturization.h"
 #include "framework/commands/SameObject.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -236,16 +236,16 @@ void QARPrtModifySplitCom::AddEventHandlers() {
   if (!widget_) return;
   using W = QARPrtSplitPanelVidWidget;
   using C = QARPrtModifySplitCom;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARPrtExtrapolationComboClick(), &C::ClickExtrapolationCombo},
-      {W::QARPrtSplittingEltEditorClick(), &C::ClickSplittingEltEditor},
-      {W::QARPrtVolumeToPartitionEditorClick(), &C::ClickVolumeToPartitionEditor},
-      {W::QARPrtMultiSelectorRemoveButtonClick(), &C::ClickButtonToRemove},
-      {W::QARPrtMultiSelectorReplaceButtonClick(), &C::ClickButtonToReplace},
-      {W::QARPrtLimitComboClick(), &C::ClickExtrapolationComboLimit},
-      {W::QARPrtCreationNodesChkBoxClick(), &C::ClickCreationNodesChkBox},
-      {W::QARPrtAutoPartitioningChkBoxClick(), &C::ClickAutoPartitioningChkBox}};
-  for (const auto& [event, method] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, method);
+  static const WidgetEventRow<C> kEvents[] = {
+      {&W::QARPrtExtrapolationComboClick, &C::ClickExtrapolationCombo},
+      {&W::QARPrtSplittingEltEditorClick, &C::ClickSplittingEltEditor},
+      {&W::QARPrtVolumeToPartitionEditorClick, &C::ClickVolumeToPartitionEditor},
+      {&W::QARPrtMultiSelectorRemoveButtonClick, &C::ClickButtonToRemove},
+      {&W::QARPrtMultiSelectorReplaceButtonClick, &C::ClickButtonToReplace},
+      {&W::QARPrtLimitComboClick, &C::ClickExtrapolationComboLimit},
+      {&W::QARPrtCreationNodesChkBoxClick, &C::ClickCreationNodesChkBox},
+      {&W::QARPrtAutoPartitioningChkBoxClick, &C::ClickAutoPartitioningChkBox}};
+  SubscribeEventTable(widget_, this, kEvents);
 }
 
 void QARPrtModifySplitCom::ClickExtrapolationCombo(QARBaseUnknown*, QARSYPEventArgs*) {

@@ -1,9 +1,8 @@
 // The remove-face command's widget panel: its start, the handlers of the widget's events (most
 // send the command the notification the classic panel sends, so that one graph serves both
 // panels) and the refresh of its selectors.
-#include <utility>
 
-#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/zvnselector.h"
@@ -24,18 +23,18 @@ void QARPrtModifyRemoveFaceCom::SubscribeVidEvents() {
   if (!vidWidget_) return;
   using W = QARPrtCreateRemoveFacePanelVidWidget;
   using C = QARPrtModifyRemoveFaceCom;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARPrtRemoveFaceEditorClickEvent(), &C::OnRemoveFaceEditorClick},
-      {W::QARPrtRemoveFaceEditorRemoveClickEvent(), &C::OnRemoveFaceEditorRemoveClick},
-      {W::QARPrtRemoveFaceEditorReplaceClickEvent(), &C::OnRemoveFaceEditorReplaceClick},
-      {W::QARPrtKeepFaceEditorClickEvent(), &C::OnKeepFaceEditorClick},
-      {W::QARPrtKeepFaceEditorRemoveClickEvent(), &C::OnKeepFaceEditorRemoveClick},
-      {W::QARPrtKeepFaceEditorReplaceClickEvent(), &C::OnKeepFaceEditorReplaceClick},
-      {W::QARPrtCheckViewClickEvent(), &C::OnCheckViewClick},
-      {W::QARPrtRemoveFaceFilletPropEvent(), &C::OnFilletPropagation},
-      {W::QARPrtRemoveFaceAutoPropEvent(), &C::OnAutoPropagation},
-      {W::QARKstVidCreateLimitObjectCmd(), &C::OnCreateLimitObject}};
-  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(vidWidget_, event, this, handler);
+  static const WidgetEventRow<C> kEvents[] = {
+      {&W::QARPrtRemoveFaceEditorClickEvent, &C::OnRemoveFaceEditorClick},
+      {&W::QARPrtRemoveFaceEditorRemoveClickEvent, &C::OnRemoveFaceEditorRemoveClick},
+      {&W::QARPrtRemoveFaceEditorReplaceClickEvent, &C::OnRemoveFaceEditorReplaceClick},
+      {&W::QARPrtKeepFaceEditorClickEvent, &C::OnKeepFaceEditorClick},
+      {&W::QARPrtKeepFaceEditorRemoveClickEvent, &C::OnKeepFaceEditorRemoveClick},
+      {&W::QARPrtKeepFaceEditorReplaceClickEvent, &C::OnKeepFaceEditorReplaceClick},
+      {&W::QARPrtCheckViewClickEvent, &C::OnCheckViewClick},
+      {&W::QARPrtRemoveFaceFilletPropEvent, &C::OnFilletPropagation},
+      {&W::QARPrtRemoveFaceAutoPropEvent, &C::OnAutoPropagation},
+      {&W::QARKstVidCreateLimitObjectCmd, &C::OnCreateLimitObject}};
+  SubscribeEventTable(vidWidget_, this, kEvents);
 }
 
 void QARPrtModifyRemoveFaceCom::OnRemoveFaceEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
