@@ -30,6 +30,7 @@
 #include "qar/selection.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
+#include "surfacepanel/SelectorIndicatorsWhileActive.h"
 #include "thickening/ExtractedGeometrySet.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyCloseCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
@@ -239,16 +240,12 @@ bool QARPrtModifyCloseCom::FilterSurfaceToClose(QARDialogAgent* agent, void*) {
 // Activation, cancel, OK
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyCloseCom::Activate(QARCommand* cmd, QARNotification* notification) {
-  if (feature_) {
-    if (panel_) panel_->SetVisibility(QARDlgShow);
-    if (widget_) widget_->SetSelectorIndicatorVisibility(1);
-  }
-  return QARPrtModifyCmd::Activate(cmd, notification);
+  if (feature_ && panel_) panel_->SetVisibility(QARDlgShow);
+  return ActivateShowingIndicators(*this, feature_ ? widget_ : nullptr, cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyCloseCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
-  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
-  return QARPrtPanelCmd::Desactivate(cmd, notification);
+  return DesactivateHidingIndicators(*this, widget_, cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyCloseCom::Cancel(QARCommand* cmd, QARNotification* notification) {

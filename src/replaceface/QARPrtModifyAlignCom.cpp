@@ -24,6 +24,7 @@
 #include "replaceface/QARPrtReplaceFacePanelVid.h"
 #include "replaceface/QARPrtReplaceFacePanelVidWidget.h"
 #include "split/QARPrtSplitMultiAxis.h"
+#include "surfacepanel/SelectorIndicatorsWhileActive.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyAlignCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -280,13 +281,11 @@ void QARPrtModifyAlignCom::ClickRemoveFacesToRemove(QARBaseUnknown*, QARSYPEvent
 // Activation and cancel
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyAlignCom::Activate(QARCommand* cmd, QARNotification* notification) {
-  if (widget_) widget_->SetSelectorIndicatorVisibility(1);
-  return QARPrtModifyCmd::Activate(cmd, notification);
+  return ActivateShowingIndicators(*this, widget_, cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyAlignCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
-  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
-  return QARPrtPanelCmd::Desactivate(cmd, notification);
+  return DesactivateHidingIndicators(*this, widget_, cmd, notification);
 }
 
 bool QARPrtModifyAlignCom::OkAction(void* data) {

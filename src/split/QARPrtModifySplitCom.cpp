@@ -26,6 +26,7 @@
 #include "split/QARPrtSplitPanelVid.h"
 #include "split/QARPrtSplitPanelVidWidget.h"
 #include "split/SplitElementFaces.h"
+#include "surfacepanel/SelectorIndicatorsWhileActive.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifySplitCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -291,13 +292,11 @@ void QARPrtModifySplitCom::RemoveUnresolvedVolumes() {
 // Activation, cancel, OK
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifySplitCom::Activate(QARCommand* cmd, QARNotification* notification) {
-  if (widget_) widget_->SetSelectorIndicatorVisibility(prt_Remove_Flags ? 0 : 1);
-  return QARPrtModifyCmd::Activate(cmd, notification);
+  return ActivateShowingIndicators(*this, widget_, cmd, notification, prt_Remove_Flags == 0);
 }
 
 QARStatusChangeRC QARPrtModifySplitCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
-  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
-  return QARPrtPanelCmd::Desactivate(cmd, notification);
+  return DesactivateHidingIndicators(*this, widget_, cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifySplitCom::Cancel(QARCommand* cmd, QARNotification* notification) {
