@@ -24,6 +24,7 @@
 #include "replaceface/QARPrtReplaceFacePanelVid.h"
 #include "replaceface/QARPrtReplaceFacePanelVidWidget.h"
 #include "split/QARPrtSplitMultiAxis.h"
+#include "split/SideArrowsOfCommand.h"
 #include "surfacepanel/SelectorIndicatorsWhileActive.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyAlignCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
@@ -156,10 +157,7 @@ void QARPrtModifyAlignCom::BuildGraph() {
     if (panel_) closeAgent_->AcceptOnNotify(panel_, QARDlgWindCloseNotification::ClassName());
     sideAgent_ = new QARDialogAgent("_AxisRev", kDialogAgentBehavior, QARCommandModeUndefined);
     sideAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
-    arrows_ = new QARPrtSplitMultiAxis(nullptr);
-    arrows_->SetFather(this);
-    arrows_->Initialize();
-    arrows_->SetAutoRefresh(1);
+    arrows_ = MakeSideArrowsOf(this);
     MakeStatesAndTransitions();
     RemoveUnresolvedFaces();
     HighlightReplacingSurface(1);

@@ -26,6 +26,7 @@
 #include "sewing/QARPrtSewingAuto.h"
 #include "sewing/QARPrtSewingPanel.h"
 #include "split/QARPrtSplitMultiAxis.h"
+#include "split/SideArrowsOfCommand.h"
 #include "surfacepanel/SelectorIndicatorsWhileActive.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifySewingCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
@@ -195,10 +196,7 @@ void QARPrtModifySewingCom::BuildGraph() {
       AddCSOClient(biDimAgent_);
       AddCSOClient(faceAgent_);
     }
-    arrows_ = new QARPrtSplitMultiAxis(nullptr);
-    arrows_->SetFather(this);
-    arrows_->Initialize();
-    arrows_->SetAutoRefresh(1);
+    arrows_ = MakeSideArrowsOf(this);
     BuildStates();
     CheckInputs();
     RemoveErrorIndicators();

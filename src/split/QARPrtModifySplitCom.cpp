@@ -25,6 +25,7 @@
 #include "split/QARPrtSplitPanel.h"
 #include "split/QARPrtSplitPanelVid.h"
 #include "split/QARPrtSplitPanelVidWidget.h"
+#include "split/SideArrowsOfCommand.h"
 #include "split/SplitElementFaces.h"
 #include "surfacepanel/SelectorIndicatorsWhileActive.h"
 
@@ -188,10 +189,7 @@ void QARPrtModifySplitCom::BuildGraph() {
       autoPartitioningAgent_->AcceptOnNotify(panelSender, QARPrtAutoPartitioningNotification::ClassName());
     axisRevAgent_ = new QARDialogAgent("AxisRev", kDialogAgentBehavior, QARCommandModeUndefined);
     axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
-    arrows_ = new QARPrtSplitMultiAxis(nullptr);
-    arrows_->SetFather(this);
-    arrows_->Initialize();
-    arrows_->SetAutoRefresh(1);
+    arrows_ = MakeSideArrowsOf(this);
     // OK and Cancel of the classic panel are the panel command's own; these stay for the graph.
     closeCancelAgent_ = new QARDialogAgent("CloseCancel", kDialogAgentBehavior, QARCommandModeUndefined);
     okAgent_ = new QARDialogAgent("OKAgent", kDialogAgentBehavior, QARCommandModeUndefined);
