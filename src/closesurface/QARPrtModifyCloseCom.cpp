@@ -14,6 +14,7 @@
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
+#include "framework/vid/OkCancelWidgetDialog.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -165,12 +166,7 @@ void QARPrtModifyCloseCom::BuildGraph() {
     panel_->Build();
     panel_->SetVisibility(QARDlgShow);
   }
-  if (vidPanel_) {
-    vidPanel_->SetFeature(feature_);
-    vidPanel_->InitializeWithOkCancel();
-    vidPanel_->SetVisibleFlag(1);
-    widget_ = dynamic_cast<QARPrtCloseSurfacePanelVidWidget*>(vidPanel_->GetApplicativeWidget());
-  }
+  if (vidPanel_) widget_ = ShowWithOkCancelForFeature<QARPrtCloseSurfacePanelVidWidget>(vidPanel_, feature_);
   ShowOKSensitivity(static_cast<bool>(surface));
 }
 

@@ -9,6 +9,7 @@
 #include "framework/commands/QARPrtCreateCom.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
+#include "framework/vid/OkCancelWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -146,10 +147,7 @@ void QARPrtModifySplitCom::BuildGraph() {
       WriteSplitType(QARSplitNewPartition);
     QARPrtModifyCmd::BuildGraph();
     if (vidPanel_) {
-      vidPanel_->SetFeature(QARISpecObject_var(feature_.get()));
-      vidPanel_->InitializeWithOkCancel();
-      vidPanel_->SetVisibleFlag(1);
-      widget_ = dynamic_cast<QARPrtSplitPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+      widget_ = ShowWithOkCancelForFeature<QARPrtSplitPanelVidWidget>(vidPanel_, QARISpecObject_var(feature_.get()));
       AddEventHandlers();
       UpdateVidPanel();
     } else if (panel_) {

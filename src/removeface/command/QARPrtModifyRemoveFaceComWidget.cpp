@@ -2,6 +2,7 @@
 // send the command the notification the classic panel sends, so that one graph serves both
 // panels) and the refresh of its selectors.
 
+#include "framework/vid/OkCancelWidgetDialog.h"
 #include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -11,10 +12,7 @@
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
 
 void QARPrtModifyRemoveFaceCom::StartWidgetPanel() {
-  vidDialog_->SetFeature(feature_);
-  vidDialog_->InitializeWithOkCancel();
-  vidDialog_->SetVisibleFlag(1);
-  vidWidget_ = dynamic_cast<QARPrtCreateRemoveFacePanelVidWidget*>(vidDialog_->GetApplicativeWidget());
+  vidWidget_ = ShowWithOkCancelForFeature<QARPrtCreateRemoveFacePanelVidWidget>(vidDialog_, feature_);
   SetVidStatus(1);
   SubscribeVidEvents();
 }
