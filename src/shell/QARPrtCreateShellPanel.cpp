@@ -208,14 +208,9 @@ void QARPrtCreateShellPanel::UpdateFacesToRemove(const QARUnicodeString&) {
 void QARPrtCreateShellPanel::SetFacesToRemove(const QARUnicodeString& kind) { UpdateFacesToRemove(kind); }
 
 void QARPrtCreateShellPanel::UpdateOtherFaces() {
-  const QARIShell_var shell = Shell();
-  if (!shell) return;
-  if (otherFaces_) {
-    FillFacesField(otherFaces_, shell->GetOtherThicknessFaces());
-    return;
-  }
-  if (!otherFace_) return;
-  const int count = RefillTable();
+  if (!Shell()) return;
+  const int count = RefillOtherFaces();
+  if (count < 0) return;
   if (count == 1) SetThickness(0);
   if (count > 0) {
     ShowRow(count, false);

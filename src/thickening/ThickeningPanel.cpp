@@ -112,6 +112,14 @@ int ThickeningPanel::RefillTable() {
   return currentRow_;
 }
 
+int ThickeningPanel::RefillOtherFaces() {
+  if (otherFaces_) {
+    FillFacesField(otherFaces_, OtherFaces());
+    return -1;
+  }
+  return otherFace_ ? RefillTable() : -1;
+}
+
 void ThickeningPanel::RewriteThicknessColumns(int mode, int row) {
   if (!table_ || !feature_) return;
   const int count = OtherFaces().Size();

@@ -61,6 +61,9 @@ class ThickeningPanel : public QARPrtDialog {
   // The table filled again from the feature, every row's thicknesses written, the last row
   // current and the parameter subscriptions dropped; answers the count of rows.
   int RefillTable();
+  // The faces with thicknesses of their own shown again: the older field shows them, or the table
+  // is filled again (RefillTable); answers the table's rows, -1 without a table to fill.
+  int RefillOtherFaces();
   // Mode 1 writes the thicknesses of every row, mode 2 those of the row given.
   void RewriteThicknessColumns(int mode, int row);
   // The face field and the editors show the row's face and thicknesses; the face's view label

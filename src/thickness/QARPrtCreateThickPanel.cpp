@@ -284,14 +284,9 @@ void QARPrtCreateThickPanel::UpdateDefaultFaces(const QARUnicodeString&) {
 }
 
 void QARPrtCreateThickPanel::UpdateOtherFaces() {
-  const QARIThick_var thick = Thick();
-  if (!thick) return;
-  if (otherFaces_) {
-    FillFacesField(otherFaces_, thick->GetOtherThicknessFaces());
-    return;
-  }
-  if (!otherFace_) return;
-  const int count = RefillTable();
+  if (!Thick()) return;
+  const int count = RefillOtherFaces();
+  if (count < 0) return;
   if (count == 1) ManageMultiThickQvoParmLifeCycle(0);
   if (count > 0) ShowRow(count, false);
   ManageParmCallbacks(true);
