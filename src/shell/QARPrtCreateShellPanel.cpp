@@ -107,10 +107,8 @@ void QARPrtCreateShellPanel::Build() {
   if (listLayout_) {
     defaultFrame_ = new QARDlgFrame(main, "FrmDefThickFacesList", 0);
     otherFrame_ = new QARDlgFrame(main, "FrmOthThickFacesList", 0);
-    deviationFrame_ = new QARDlgFrame(main, "DeviationFrame", 0);
-  } else if (deviationParent_) {
-    deviationFrame_ = new QARDlgFrame(deviationParent_, "DeviationFrame", 0);
   }
+  deviationFrame_ = NewDeviationFrame(main);
   if (shell->GetIgnoredFaces(1).Size() + shell->GetIgnoredFaces(2).Size() > 0)
     reset_ = new QARDlgCheckButton(listLayout_ ? new QARDlgFrame(main, "FrmDefaultOption", 0) : main, "Remove");
   QARDlgFrame* defaults = listLayout_ ? defaultFrame_ : main;
@@ -137,9 +135,7 @@ void QARPrtCreateShellPanel::Build() {
   else
     UpdateOtherFaces();
   UpdateFacesToRemove("");
-  smoothing_.Build(
-      deviationFrame_, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
-      shell->GetMaximumDeviationParameter(), true);
+  BuildSmoothing(deviationFrame_, true);
   Subscribe();
 }
 

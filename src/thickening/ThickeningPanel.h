@@ -46,6 +46,12 @@ class ThickeningPanel : public QARPrtDialog {
   QARUnicodeString Text(const char* key, const char* otherwise) const;
   OtherThicknessList::TextOf Texts() const;
 
+  // The deviation part's frame: in main in the list layout, else in the "More" part where the panel
+  // has one (null without).
+  QARDlgFrame* NewDeviationFrame(QARDlgFrame* main) const;
+  // The smoothing controls in frame, on the feature's maximum deviation; the constant-thickness
+  // check where asked.
+  void BuildSmoothing(QARDlgFrame* frame, bool constantThickness);
   // A field of several faces shows faces, the last one labelled in the view, and becomes the
   // active field.
   void FillFacesField(QARZVNUISelectorMulti* field, const QARListValQARISpecObject_var& faces);

@@ -121,14 +121,7 @@ void QARPrtCreateThickPanel::Build() {
     BuildListLayout(defaultThickness);
   else
     BuildOlderLayout(defaultThickness);
-  QARDlgFrame* deviation = nullptr;
-  if (listLayout_)
-    deviation = new QARDlgFrame(main, "DeviationFrame", 0);
-  else if (deviationParent_)
-    deviation = new QARDlgFrame(deviationParent_, "DeviationFrame", 0);
-  smoothing_.Build(
-      deviation, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
-      thick->GetMaximumDeviationParameter(), false);
+  BuildSmoothing(NewDeviationFrame(main), false);
   Subscribe();
 }
 
