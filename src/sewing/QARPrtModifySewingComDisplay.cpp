@@ -3,6 +3,7 @@
 // failed sewing left, and the widget's events.
 #include <string>
 
+#include "framework/commands/OneElementList.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
@@ -72,8 +73,7 @@ bool QARPrtModifySewingCom::ColourFace(const QARISpecObject_var& face, int on) {
       for (int i = 1; i <= it->second.second.Size(); ++i) hso->RemoveElement(it->second.second[i].get(), 0);
     coloured_.erase(it);
   }
-  QARListValQARISpecObject_var one;
-  one.Append(face);
+  QARListValQARISpecObject_var one = OneElementList(face);
   QARListPtrQARBaseUnknown surfaces;
   ColorizeFace(on == 1 ? 1 : 0, 255, 0, 255, one, surfaces);
   bool added = false;

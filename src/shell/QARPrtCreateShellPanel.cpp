@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "framework/commands/OneElementList.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/panels/ControlCallbackTable.h"
 #include "framework/panels/ControlSensitivity.h"
@@ -338,8 +339,7 @@ void QARPrtCreateShellPanel::OnRemoveOtherFace(QARCommand*, QARNotification* not
     return;
   }
   if (!command || !otherFace_ || currentRow_ < 1) return;
-  QARListValQARISpecObject_var faces;
-  faces.Append(QARISpecObject_var(otherFace_->GetShownElement()));
+  QARListValQARISpecObject_var faces = OneElementList(QARISpecObject_var(otherFace_->GetShownElement()));
   command->RemoveFaces(2, faces);
 }
 

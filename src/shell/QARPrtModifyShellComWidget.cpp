@@ -3,6 +3,7 @@
 // sends, so that one graph serves both panels), the refreshes it asks of the widget and the
 // checks of the thicknesses typed in it.
 
+#include "framework/commands/OneElementList.h"
 #include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "shell/QARPrtCreateShellPanel.h"
@@ -56,8 +57,7 @@ void QARPrtModifyShellCom::OnFacesToRemoveEditorRemoveClick(QARBaseUnknown*, QAR
   QARISpecObject_var face;
   if (widget_) widget_->GetFeatureToRemove(face);
   if (face) {
-    QARListValQARISpecObject_var faces;
-    faces.Append(face);
+    QARListValQARISpecObject_var faces = OneElementList(face);
     RemoveFaces(1, faces);
   }
   RefreshWidgetFacesToRemove();
@@ -77,8 +77,7 @@ void QARPrtModifyShellCom::OnOtherThicknessFacesEditorRemoveClick(QARBaseUnknown
   QARISpecObject_var face;
   if (widget_) widget_->GetOtherFeatureToRemove(face);
   if (!face) return;
-  QARListValQARISpecObject_var faces;
-  faces.Append(face);
+  QARListValQARISpecObject_var faces = OneElementList(face);
   RemoveFaces(2, faces);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "fillet/services/FilletElementCells.h"
+#include "framework/commands/OneElementList.h"
 #include "framework/commands/PickFeaturization.h"
 #include "framework/commands/SameObject.h"
 #include "framework/vid/WidgetEventTable.h"
@@ -277,8 +278,7 @@ void QARPrtModifySplitCom::ClickButtonToRemove(QARBaseUnknown* sender, QARSYPEve
   if (!sender || !widget_) return;
   QARISpecObject_var volume;
   widget_->GetFeatureToRemove(volume);
-  QARListValQARISpecObject_var volumes;
-  volumes.Append(volume);
+  QARListValQARISpecObject_var volumes = OneElementList(volume);
   RemoveVolumes(&volumes);
 }
 

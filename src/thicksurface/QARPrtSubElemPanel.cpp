@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "framework/commands/OneElementList.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/panels/LastingChange.h"
 #include "framework/panels/ResourceText.h"
@@ -332,8 +333,7 @@ void QARPrtSubElemPanel::OnListSelect(QARCommand*, QARNotification*, void*) {
 void QARPrtSubElemPanel::OnRemove(QARCommand*, QARNotification*, void*) {
   QARPrtModifyOffsetCom* command = OffsetCommand();
   if (!command || !face_ || currentRow_ < 1) return;
-  QARListValQARISpecObject_var faces;
-  faces.Append(QARISpecObject_var(face_->GetShownElement()));
+  QARListValQARISpecObject_var faces = OneElementList(QARISpecObject_var(face_->GetShownElement()));
   command->RemoveSubElements(faces, 0);
 }
 

@@ -1,6 +1,7 @@
 // The remove-face command's picks: the selection mode, the checks that refuse a face or an edge,
 // the toggling of a face or an edge in the feature's lists with its journal entry, the selection
 // made before the command, the support taken from the first pick, and the propagations.
+#include "framework/commands/OneElementList.h"
 #include "framework/commands/PickedElementPosition.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -40,8 +41,7 @@ QARISpecObject_var FeaturizedOn(QARBaseUnknown* element, const QARISpecObject_va
 int PositionIn(const QARListValQARISpecObject_var& list, QARPathElement* path, QARBaseUnknown* picked) {
   for (int i = 1; i <= list.Size(); ++i) {
     if (!list[i]) continue;
-    QARListValQARISpecObject_var one;
-    one.Append(list[i]);
+    QARListValQARISpecObject_var one = OneElementList(list[i]);
     if (PickedElementPosition(one, path, picked) == 1) return i;
   }
   return 0;

@@ -2,6 +2,7 @@
 // send the command the notification the classic panel sends, so that one graph serves both
 // panels) and the refresh of its selectors.
 
+#include "framework/commands/OneElementList.h"
 #include "framework/vid/OkCancelWidgetDialog.h"
 #include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
@@ -43,8 +44,7 @@ void QARPrtModifyRemoveFaceCom::OnRemoveFaceEditorClick(QARBaseUnknown*, QARSYPE
 void QARPrtModifyRemoveFaceCom::OnRemoveFaceEditorRemoveClick(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARListValQARISpecObject_var faces = vidWidget_->GetListOfFacesToRemove();
   for (int i = 1; i <= faces.Size(); ++i) {
-    QARListValQARISpecObject_var one;
-    one.Append(faces[i]);
+    QARListValQARISpecObject_var one = OneElementList(faces[i]);
     RemoveFacesFromRemoveList(one);
     SendNotification(this, new QARZVNUIRemoveNotification(one));
   }
@@ -65,8 +65,7 @@ void QARPrtModifyRemoveFaceCom::OnKeepFaceEditorClick(QARBaseUnknown*, QARSYPEve
 void QARPrtModifyRemoveFaceCom::OnKeepFaceEditorRemoveClick(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARListValQARISpecObject_var faces = vidWidget_->GetListOfFacesToKeep();
   for (int i = 1; i <= faces.Size(); ++i) {
-    QARListValQARISpecObject_var one;
-    one.Append(faces[i]);
+    QARListValQARISpecObject_var one = OneElementList(faces[i]);
     RemoveFacesFromKeepList(one);
   }
   RefreshVidSelectors();
