@@ -19,6 +19,7 @@
 #include "qar/trace.h"
 #include "qar/zvnselector.h"
 #include "thicksurface/QARPrtModifyOffsetCom.h"
+#include "thicksurface/SubElementAt.h"
 
 namespace {
 
@@ -198,10 +199,7 @@ void QARPrtSubElemPanel::RefreshList() {
   currentRow_ = count;
   ManageParmCallbacks(false, false);
   if (count >= 1) SetThickness(0);
-  QARISpecObject_var face;
-  QARIQvoParm_var first;
-  QARIQvoParm_var second;
-  prt->GetSubElement(currentRow_, face, first, second);
+  auto [face, first, second] = SubElementAt(prt, currentRow_);
   if (count >= 1) {
     ManageParmCallbacks(true, false);
     if (face_) face_->SetFeature(face.get(), "");
@@ -216,10 +214,7 @@ void QARPrtSubElemPanel::FillOffsetColumns(int mode) {
   if (!prt || !list_) return;
   const int count = prt->GetSubElementCount();
   for (int row = mode == 1 ? 1 : currentRow_; row >= 1 && row <= count; ++row) {
-    QARISpecObject_var face;
-    QARIQvoParm_var first;
-    QARIQvoParm_var second;
-    prt->GetSubElement(row, face, first, second);
+    auto [face, first, second] = SubElementAt(prt, row);
     list_->RewriteThicknesses(row, {first, second});
     if (mode != 1) break;
   }
@@ -298,10 +293,7 @@ bool QARPrtSubElemPanel::CheckOffsets() {
   const int count = prt->GetSubElementCount();
   if (count == 0) check(ownFirst_, ownSecond_);
   for (int row = 1; row <= count; ++row) {
-    QARISpecObject_var face;
-    QARIQvoParm_var first;
-    QARIQvoParm_var second;
-    prt->GetSubElement(row, face, first, second);
+    auto [face, first, second] = SubElementAt(prt, row);
     check(first, second);
   }
   return accepted;
