@@ -43,7 +43,7 @@ void QARPrtShellPanelVidWidget::OnClickConstThicknessCheckBox(QARBaseUnknown*, Q
 void QARPrtShellPanelVidWidget::OnClickLocalRegularizationRadioBtn(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARIShell_var shell = Shell();
   if (!shell || !local_) return;
-  GiveRegularization(shell, *LocalRegularization(local_), JournalOfOptions());
+  GiveRegularization(shell, LocalRegularization(*local_), JournalOfOptions());
 }
 
 // The options the widget writes into the shell are journaled as the classic panel journals them,

@@ -38,9 +38,11 @@ void SmoothingWidgets::ShowTexts(const char* catalog) const {
   if (global) global->SetLabel(QARMsgCatalog::BuildMessage(catalog, "GlobalRegularization"));
 }
 
+int LocalRegularization(const QARVidCtlRadioButton& local) { return IsButtonChecked(&local) ? 1 : 2; }
+
 std::optional<int> LocalRegularization(const QARVidCtlRadioButton* local) {
   if (!local) return std::nullopt;
-  return IsButtonChecked(local) ? 1 : 2;
+  return LocalRegularization(*local);
 }
 
 SmoothingFrameChildren FindSmoothingFrame(const QARVidCtl& widget) {

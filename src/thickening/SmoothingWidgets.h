@@ -25,6 +25,7 @@ struct SmoothingWidgets {
 };
 
 // The regularisation the local radio button chooses: 1 checked, 2 not; none without the button.
+int LocalRegularization(const QARVidCtlRadioButton& local);
 std::optional<int> LocalRegularization(const QARVidCtlRadioButton* local);
 
 // The smoothing frame's children in a widget's style, by the names both styles give them: the

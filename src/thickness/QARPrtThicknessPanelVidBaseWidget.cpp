@@ -145,7 +145,7 @@ void QARPrtThicknessPanelVidBaseWidget::OnClickSmoothingModeCombo(QARBaseUnknown
 void QARPrtThicknessPanelVidBaseWidget::OnClickRegularizationRadioBtn(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARIThick_var thick = Thick();
   if (!local_ || !thick) return;
-  GiveRegularization(thick, *LocalRegularization(local_), JournalOfOptions());
+  GiveRegularization(thick, LocalRegularization(*local_), JournalOfOptions());
 }
 
 void QARPrtThicknessPanelVidBaseWidget::InitializeSupportSelector() {

@@ -225,7 +225,7 @@ void QARPrtThickSurfacePanelVidWidget::OnClickConstThicknessCheckBox(QARBaseUnkn
 void QARPrtThickSurfacePanelVidWidget::OnClickLocalRegularizationRadioBtn(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARIOffset_var offset = Offset();
   if (!local_ || !offset) return;
-  GiveRegularization(offset, *LocalRegularization(local_), JournalOfOptions());
+  GiveRegularization(offset, LocalRegularization(*local_), JournalOfOptions());
   DispatchNew(QARPreviewBtnEnableEvent());
 }
 
