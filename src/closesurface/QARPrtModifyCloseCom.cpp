@@ -14,6 +14,7 @@
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
+#include "framework/vid/OkCancelWidgetDialog.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -30,6 +31,7 @@
 #include "qar/selection.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
+#include "surfacepanel/SelectorIndicatorsWhileActive.h"
 #include "thickening/ExtractedGeometrySet.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyCloseCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
@@ -164,12 +166,7 @@ void QARPrtModifyCloseCom::BuildGraph() {
     panel_->Build();
     panel_->SetVisibility(QARDlgShow);
   }
-  if (vidPanel_) {
-    vidPanel_->SetFeature(feature_);
-    vidPanel_->InitializeWithOkCancel();
-    vidPanel_->SetVisibleFlag(1);
-    widget_ = dynamic_cast<QARPrtCloseSurfacePanelVidWidget*>(vidPanel_->GetApplicativeWidget());
-  }
+  if (vidPanel_) widget_ = ShowWithOkCancelForFeature<QARPrtCloseSurfacePanelVidWidget>(vidPanel_, feature_);
   ShowOKSensitivity(static_cast<bool>(surface));
 }
 
@@ -239,16 +236,12 @@ bool QARPrtModifyCloseCom::FilterSurfaceToClose(QARDialogAgent* agent, void*) {
 // Activation, cancel, OK
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyCloseCom::Activate(QARCommand* cmd, QARNotification* notification) {
-  if (feature_) {
-    if (panel_) panel_->SetVisibility(QARDlgShow);
-    if (widget_) widget_->SetSelectorIndicatorVisibility(1);
-  }
-  return QARPrtModifyCmd::Activate(cmd, notification);
+  if (feature_ && panel_) panel_->SetVisibility(QARDlgShow);
+  return ActivateShowingIndicators(*this, feature_ ? widget_ : nullptr, cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyCloseCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
-  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
-  return QARPrtPanelCmd::Desactivate(cmd, notification);
+  return DesactivateHidingIndicators(*this, widget_, cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyCloseCom::Cancel(QARCommand* cmd, QARNotification* notification) {

@@ -8,7 +8,7 @@
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -24,6 +24,8 @@
 #include "replaceface/QARPrtReplaceFacePanelVid.h"
 #include "replaceface/QARPrtReplaceFacePanelVidWidget.h"
 #include "split/QARPrtSplitMultiAxis.h"
+#include "split/SideArrowsOfCommand.h"
+#include "surfacepanel/SelectorIndicatorsWhileActive.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyAlignCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -155,10 +157,7 @@ void QARPrtModifyAlignCom::BuildGraph() {
     if (panel_) closeAgent_->AcceptOnNotify(panel_, QARDlgWindCloseNotification::ClassName());
     sideAgent_ = new QARDialogAgent("_AxisRev", kDialogAgentBehavior, QARCommandModeUndefined);
     sideAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
-    arrows_ = new QARPrtSplitMultiAxis(nullptr);
-    arrows_->SetFather(this);
-    arrows_->Initialize();
-    arrows_->SetAutoRefresh(1);
+    arrows_ = MakeSideArrowsOf(this);
     MakeStatesAndTransitions();
     RemoveUnresolvedFaces();
     HighlightReplacingSurface(1);
@@ -258,11 +257,10 @@ void QARPrtModifyAlignCom::RemoveUnresolvedFaces() {
 void QARPrtModifyAlignCom::AddWidgetEventHandlers() {
   using C = QARPrtModifyAlignCom;
   using W = QARPrtReplaceFacePanelVidWidget;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARPrtReplaceSurfaceEltEditorClick(), &C::ClickReplaceSurfaceEditor},
-      {W::QARPrtFaceToRemoveEltEditorClick(), &C::ClickFaceToRemoveEditor},
-      {W::QARPrtRemoveFacesToRemoveClick(), &C::ClickRemoveFacesToRemove}};
-  for (const auto& [event, method] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, method);
+  static const WidgetEventRow<C> kEvents[] = {{&W::QARPrtReplaceSurfaceEltEditorClick, &C::ClickReplaceSurfaceEditor},
+                                              {&W::QARPrtFaceToRemoveEltEditorClick, &C::ClickFaceToRemoveEditor},
+                                              {&W::QARPrtRemoveFacesToRemoveClick, &C::ClickRemoveFacesToRemove}};
+  SubscribeEventTable(widget_, this, kEvents);
 }
 
 void QARPrtModifyAlignCom::ClickReplaceSurfaceEditor(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -281,13 +279,11 @@ void QARPrtModifyAlignCom::ClickRemoveFacesToRemove(QARBaseUnknown*, QARSYPEvent
 // Activation and cancel
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyAlignCom::Activate(QARCommand* cmd, QARNotification* notification) {
-  if (widget_) widget_->SetSelectorIndicatorVisibility(1);
-  return QARPrtModifyCmd::Activate(cmd, notification);
+  return ActivateShowingIndicators(*this, widget_, cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyAlignCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
-  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
-  return QARPrtPanelCmd::Desactivate(cmd, notification);
+  return DesactivateHidingIndicators(*this, widget_, cmd, notification);
 }
 
 bool QARPrtModifyAlignCom::OkAction(void* data) {

@@ -3,6 +3,7 @@
 // context, the side arrows, the highlighting of the inputs, the removal requests of the panels and
 // the OK button of the widget panel.
 #include "framework/commands/FeatureGeometry.h"
+#include "framework/commands/OneElementList.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -213,8 +214,7 @@ void QARPrtModifyAlignCom::AddOrToggleFaceToRemove(QARPathElement* path) {
   if (widget_) widget_->GetRemoveFacesToReplace(toReplace);
   if (toReplace) {
     HighlightFacesToRemove(0);
-    QARListValQARISpecObject_var replaced;
-    replaced.Append(toReplace);
+    QARListValQARISpecObject_var replaced = OneElementList(toReplace);
     WithdrawFaces(replaced);
   }
   const QARISpecObject_var added = GetRsurFeature(QARISpecObject_var(feature_.get()), path);
@@ -225,8 +225,7 @@ void QARPrtModifyAlignCom::AddOrToggleFaceToRemove(QARPathElement* path) {
     return;
   }
   // The faces listed before keep their colour: only the new one is coloured.
-  QARListValQARISpecObject_var one;
-  one.Append(added);
+  QARListValQARISpecObject_var one = OneElementList(added);
   ColourFaces(1, one);
 }
 
@@ -329,8 +328,7 @@ void QARPrtModifyAlignCom::HighlightFacesToRemove(int on) {
 // face taken out costs the same however many are listed; answers false, the colours untouched,
 // when the whole list must be coloured again.
 bool QARPrtModifyAlignCom::UncolourFaceAlone(const QARISpecObject_var& face) {
-  QARListValQARISpecObject_var one;
-  one.Append(face);
+  QARListValQARISpecObject_var one = OneElementList(face);
   QARListPtrQARFace cells;
   GetFacesFromSpec(one, cells);
   QARListPtrQARFace propagated;
@@ -383,8 +381,7 @@ void QARPrtModifyAlignCom::HighlightReplacingSurface(int on) {
   const QARISpecObject_var surface = feature_->GetReplacingSurface();
   if (!surface) return;
   if (on == 1) QARHandle<QARPathElement>::Adopt(AddInHSO(surface.get()));
-  QARListValQARISpecObject_var surfaces;
-  surfaces.Append(surface);
+  QARListValQARISpecObject_var surfaces = OneElementList(surface);
   QARListPtrQARFace cells;
   QARListPtrQARFace propagated;
   GetFacesFromSpec(surfaces, cells);

@@ -26,6 +26,8 @@
 #include "sewing/QARPrtSewingAuto.h"
 #include "sewing/QARPrtSewingPanel.h"
 #include "split/QARPrtSplitMultiAxis.h"
+#include "split/SideArrowsOfCommand.h"
+#include "surfacepanel/SelectorIndicatorsWhileActive.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifySewingCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -194,10 +196,7 @@ void QARPrtModifySewingCom::BuildGraph() {
       AddCSOClient(biDimAgent_);
       AddCSOClient(faceAgent_);
     }
-    arrows_ = new QARPrtSplitMultiAxis(nullptr);
-    arrows_->SetFather(this);
-    arrows_->Initialize();
-    arrows_->SetAutoRefresh(1);
+    arrows_ = MakeSideArrowsOf(this);
     BuildStates();
     CheckInputs();
     RemoveErrorIndicators();
@@ -380,13 +379,11 @@ bool QARPrtModifySewingCom::ExecuteUndo(void*) {
 // Activation and cancel
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifySewingCom::Activate(QARCommand* cmd, QARNotification* notification) {
-  if (widget_) widget_->SetSelectorIndicatorVisibility(1);
-  return QARPrtModifyCmd::Activate(cmd, notification);
+  return ActivateShowingIndicators(*this, widget_, cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifySewingCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
-  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
-  return QARPrtPanelCmd::Desactivate(cmd, notification);
+  return DesactivateHidingIndicators(*this, widget_, cmd, notification);
 }
 
 // Without the host's update command the feature is updated all the same, so that an OK never

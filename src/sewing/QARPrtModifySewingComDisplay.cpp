@@ -3,7 +3,9 @@
 // failed sewing left, and the widget's events.
 #include <string>
 
+#include "framework/commands/OneElementList.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -71,8 +73,7 @@ bool QARPrtModifySewingCom::ColourFace(const QARISpecObject_var& face, int on) {
       for (int i = 1; i <= it->second.second.Size(); ++i) hso->RemoveElement(it->second.second[i].get(), 0);
     coloured_.erase(it);
   }
-  QARListValQARISpecObject_var one;
-  one.Append(face);
+  QARListValQARISpecObject_var one = OneElementList(face);
   QARListPtrQARBaseUnknown surfaces;
   ColorizeFace(on == 1 ? 1 : 0, 255, 0, 255, one, surfaces);
   bool added = false;
@@ -199,16 +200,15 @@ void QARPrtModifySewingCom::AddEventHandlers() {
   if (!widget_) return;
   using W = QARPrtSewSurfacePanelVidWidget;
   using C = QARPrtModifySewingCom;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARPrtSupportEltEditorClick(), &C::ClickSupportEltEditor},
-      {W::QARPrtObjToSewEltEditorClick(), &C::ClickObjToSewEltEditor},
-      {W::QARPrtFaceToRemoveEltEditorClick(), &C::ClickFaceToRemoveEltEditor},
-      {W::QARPrtMultiSelectorRemoveButtonClick(), &C::ClickButtonToRemove},
-      {W::QARPrtMultiSelectorReplaceButtonClick(), &C::ClickButtonToReplace},
-      {W::QARPrtSimplifyGeometryCheckClick(), &C::ClickSimplifyGeometryCheck},
-      {W::QARPrtIntersectBodyCheckClick(), &C::ClickIntersectBodyCheck},
-      {W::QARPrtDeviationComboClick(), &C::ClickDeviationCombo}};
-  for (const auto& [event, method] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, method);
+  static const WidgetEventRow<C> kEvents[] = {{&W::QARPrtSupportEltEditorClick, &C::ClickSupportEltEditor},
+                                              {&W::QARPrtObjToSewEltEditorClick, &C::ClickObjToSewEltEditor},
+                                              {&W::QARPrtFaceToRemoveEltEditorClick, &C::ClickFaceToRemoveEltEditor},
+                                              {&W::QARPrtMultiSelectorRemoveButtonClick, &C::ClickButtonToRemove},
+                                              {&W::QARPrtMultiSelectorReplaceButtonClick, &C::ClickButtonToReplace},
+                                              {&W::QARPrtSimplifyGeometryCheckClick, &C::ClickSimplifyGeometryCheck},
+                                              {&W::QARPrtIntersectBodyCheckClick, &C::ClickIntersectBodyCheck},
+                                              {&W::QARPrtDeviationComboClick, &C::ClickDeviationCombo}};
+  SubscribeEventTable(widget_, this, kEvents);
   QARPrtVidEventSubscription::Subscribe(vidPanel_, QARVidFraWindow::Closed(), this, &C::ClosePanelWindow);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "framework/commands/OneElementList.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/panels/ControlCallbackTable.h"
 #include "framework/panels/ControlSensitivity.h"
@@ -24,6 +25,7 @@
 #include "shell/ShellRecordName.h"
 #include "shell/ShellThicknessCheck.h"
 #include "thickening/OptionJournal.h"
+#include "thickening/SmoothingOptions.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateShellPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
 
@@ -106,10 +108,8 @@ void QARPrtCreateShellPanel::Build() {
   if (listLayout_) {
     defaultFrame_ = new QARDlgFrame(main, "FrmDefThickFacesList", 0);
     otherFrame_ = new QARDlgFrame(main, "FrmOthThickFacesList", 0);
-    deviationFrame_ = new QARDlgFrame(main, "DeviationFrame", 0);
-  } else if (deviationParent_) {
-    deviationFrame_ = new QARDlgFrame(deviationParent_, "DeviationFrame", 0);
   }
+  deviationFrame_ = NewDeviationFrame(main);
   if (shell->GetIgnoredFaces(1).Size() + shell->GetIgnoredFaces(2).Size() > 0)
     reset_ = new QARDlgCheckButton(listLayout_ ? new QARDlgFrame(main, "FrmDefaultOption", 0) : main, "Remove");
   QARDlgFrame* defaults = listLayout_ ? defaultFrame_ : main;
@@ -136,9 +136,7 @@ void QARPrtCreateShellPanel::Build() {
   else
     UpdateOtherFaces();
   UpdateFacesToRemove("");
-  smoothing_.Build(
-      deviationFrame_, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
-      shell->GetMaximumDeviationParameter(), true);
+  BuildSmoothing(deviationFrame_, true);
   Subscribe();
 }
 
@@ -207,14 +205,9 @@ void QARPrtCreateShellPanel::UpdateFacesToRemove(const QARUnicodeString&) {
 void QARPrtCreateShellPanel::SetFacesToRemove(const QARUnicodeString& kind) { UpdateFacesToRemove(kind); }
 
 void QARPrtCreateShellPanel::UpdateOtherFaces() {
-  const QARIShell_var shell = Shell();
-  if (!shell) return;
-  if (otherFaces_) {
-    FillFacesField(otherFaces_, shell->GetOtherThicknessFaces());
-    return;
-  }
-  if (!otherFace_) return;
-  const int count = RefillTable();
+  if (!Shell()) return;
+  const int count = RefillOtherFaces();
+  if (count < 0) return;
   if (count == 1) SetThickness(0);
   if (count > 0) {
     ShowRow(count, false);
@@ -346,8 +339,7 @@ void QARPrtCreateShellPanel::OnRemoveOtherFace(QARCommand*, QARNotification* not
     return;
   }
   if (!command || !otherFace_ || currentRow_ < 1) return;
-  QARListValQARISpecObject_var faces;
-  faces.Append(QARISpecObject_var(otherFace_->GetShownElement()));
+  QARListValQARISpecObject_var faces = OneElementList(QARISpecObject_var(otherFace_->GetShownElement()));
   command->RemoveFaces(2, faces);
 }
 
@@ -370,32 +362,19 @@ void QARPrtCreateShellPanel::OnResetIgnoredFacesChanged(QARCommand*, QARNotifica
 }
 
 void QARPrtCreateShellPanel::OnSmoothingModeSelected(QARCommand*, QARNotification*, void*) {
-  const QARIShell_var shell = Shell();
-  const int mode = smoothing_.SelectedMode();
-  if (shell) {
-    shell->SetSmoothingMode(mode);
-    shell->SetRegularization(mode == 0 ? 0 : smoothing_.Regularization());
-    shell->SetConstantThickness(smoothing_.SelectedLine() == 0 ? 0 : 1);
-    Journal("put_SmoothingMode", mode);
-    Journal("put_Regularization", shell->GetRegularization());
-    Journal("put_ConstantThickness", shell->GetConstantThickness());
-  }
+  if (const QARIShell_var shell = Shell())
+    GiveSmoothingMode(shell, smoothing_.SelectedLine(), smoothing_.Regularization(), JournalOfOptions());
   UpdateSmoothingFrame();
 }
 
 void QARPrtCreateShellPanel::OnConstantThicknessChanged(QARCommand*, QARNotification*, void*) {
-  if (const QARIShell_var shell = Shell()) {
-    shell->SetConstantThickness(smoothing_.ConstantThicknessState());
-    Journal("put_ConstantThickness", shell->GetConstantThickness());
-  }
+  if (const QARIShell_var shell = Shell())
+    GiveConstantThickness(shell, smoothing_.ConstantThicknessState(), JournalOfOptions());
   CheckThicknessValues();
 }
 
 void QARPrtCreateShellPanel::OnRegularizationChanged(QARCommand*, QARNotification*, void*) {
-  if (const QARIShell_var shell = Shell()) {
-    shell->SetRegularization(smoothing_.Regularization());
-    Journal("put_Regularization", shell->GetRegularization());
-  }
+  if (const QARIShell_var shell = Shell()) GiveRegularization(shell, smoothing_.Regularization(), JournalOfOptions());
 }
 
 void QARPrtCreateShellPanel::OnThicknessParmChanged() {

@@ -8,6 +8,8 @@
 // editors between the default thicknesses and the last face picked.
 #pragma once
 
+#include <functional>
+
 #include "qar/features/shell.h"
 #include "thickening/ThickeningPanel.h"
 
@@ -52,6 +54,8 @@ class QARPrtCreateShellPanel : public ThickeningPanel {
   QARIQvoParm_var MaximumDeviation() const override;
   // The option's journal entry (beyond what the shell records: the options are written here).
   void Journal(const char* method, int value) const;
+  // Journal, as the smoothing options are written with it (thickening/SmoothingOptions.h).
+  auto JournalOfOptions() const { return std::bind_front(&QARPrtCreateShellPanel::Journal, this); }
   QARIShell_var Shell() const { return QARIShell_var(feature_); }
 
   void OnFacesToRemoveFieldSelected(QARCommand*, QARNotification*, void*);

@@ -26,7 +26,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyShellCom, QARPrtModifyCmd, TypeOfClass_Imple
 namespace {
 
 constexpr QARAgentBehavior kCreateVolumeBehavior = 0x800844;
-constexpr QARAgentBehavior kRowBehavior = 16;
 
 }  // namespace
 
@@ -55,8 +54,7 @@ void QARPrtModifyShellCom::Construct(int created, bool volume, QARAgentBehavior 
   clearFacesAgent_ = NewPanelAgent("ClearSelectFacesToRemove", QARZVNUISelectorRemoveNotification::ClassName());
   clearOtherFacesAgent_ = NewPanelAgent("ClearSelectMultiThickElts", QARZVNUISelectorRemoveNotification::ClassName());
   if (newLayout_) {
-    selectRowAgent_ = new QARDialogAgent("SelectMultiThickEltAgent", kRowBehavior, QARCommandModeUndefined);
-    selectRowAgent_->AcceptOnNotify(nullptr, QARPrtSelectElementNotification::ClassName());
+    selectRowAgent_ = NewRowSelectAgent();
   }
   if (volume) {
     SetCommandContext(VolumeContext);

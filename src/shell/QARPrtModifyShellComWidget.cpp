@@ -2,9 +2,9 @@
 // handlers of the widget's events (most send the command the notification the classic panel
 // sends, so that one graph serves both panels), the refreshes it asks of the widget and the
 // checks of the thicknesses typed in it.
-#include <utility>
 
-#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/commands/OneElementList.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "shell/QARPrtCreateShellPanel.h"
 #include "shell/QARPrtModifyShellCom.h"
@@ -36,16 +36,16 @@ void QARPrtModifyShellCom::AddVidEventHandlers() {
   if (!widget_) return;
   using W = QARPrtShellPanelVidWidget;
   using C = QARPrtModifyShellCom;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARFacesToRemoveEditorClickEvent(), &C::OnFacesToRemoveEditorClick},
-      {W::QARFacesToRemoveEditorRemoveClickEvent(), &C::OnFacesToRemoveEditorRemoveClick},
-      {W::QARFacesToRemoveEditorReplaceClickEvent(), &C::OnFacesToRemoveEditorReplaceClick},
-      {W::QAROtherThicknessFacesEditorClickEvent(), &C::OnOtherThicknessFacesEditorClick},
-      {W::QAROtherThicknessFacesEditorRemoveClickEvent(), &C::OnOtherThicknessFacesEditorRemoveClick},
-      {W::QARPrtVidShellRemoveRowInMultiTable(), &C::OnRemoveRowInMultiTable},
-      {W::QARKstVidShellVolumeEditorClickEvent(), &C::OnVolumeEditorClick},
-      {W::QARKstVidShellResetIgnoredFacesClickEvent(), &C::OnResetIgnoredFacesClick}};
-  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+  static const WidgetEventRow<C> kEvents[] = {
+      {&W::QARFacesToRemoveEditorClickEvent, &C::OnFacesToRemoveEditorClick},
+      {&W::QARFacesToRemoveEditorRemoveClickEvent, &C::OnFacesToRemoveEditorRemoveClick},
+      {&W::QARFacesToRemoveEditorReplaceClickEvent, &C::OnFacesToRemoveEditorReplaceClick},
+      {&W::QAROtherThicknessFacesEditorClickEvent, &C::OnOtherThicknessFacesEditorClick},
+      {&W::QAROtherThicknessFacesEditorRemoveClickEvent, &C::OnOtherThicknessFacesEditorRemoveClick},
+      {&W::QARPrtVidShellRemoveRowInMultiTable, &C::OnRemoveRowInMultiTable},
+      {&W::QARKstVidShellVolumeEditorClickEvent, &C::OnVolumeEditorClick},
+      {&W::QARKstVidShellResetIgnoredFacesClickEvent, &C::OnResetIgnoredFacesClick}};
+  SubscribeEventTable(widget_, this, kEvents);
 }
 
 void QARPrtModifyShellCom::OnFacesToRemoveEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -57,8 +57,7 @@ void QARPrtModifyShellCom::OnFacesToRemoveEditorRemoveClick(QARBaseUnknown*, QAR
   QARISpecObject_var face;
   if (widget_) widget_->GetFeatureToRemove(face);
   if (face) {
-    QARListValQARISpecObject_var faces;
-    faces.Append(face);
+    QARListValQARISpecObject_var faces = OneElementList(face);
     RemoveFaces(1, faces);
   }
   RefreshWidgetFacesToRemove();
@@ -78,8 +77,7 @@ void QARPrtModifyShellCom::OnOtherThicknessFacesEditorRemoveClick(QARBaseUnknown
   QARISpecObject_var face;
   if (widget_) widget_->GetOtherFeatureToRemove(face);
   if (!face) return;
-  QARListValQARISpecObject_var faces;
-  faces.Append(face);
+  QARListValQARISpecObject_var faces = OneElementList(face);
   RemoveFaces(2, faces);
 }
 

@@ -7,6 +7,8 @@
 // events. The smoothing, propagation and constant-thickness choices it writes into the shell.
 #pragma once
 
+#include <functional>
+
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "framework/vid/QARPrtVidWidgetBuilder.h"
 #include "qar/features/shell.h"
@@ -92,6 +94,8 @@ class QARPrtShellPanelVidWidget : public QARKstMasterPanelVidWidget {
   void InitializeOptions();
   void NotifyFather();
   void Journal(const char* method, int value) const;
+  // Journal, as the smoothing options are written with it (thickening/SmoothingOptions.h).
+  auto JournalOfOptions() const { return std::bind_front(&QARPrtShellPanelVidWidget::Journal, this); }
 
   // Handlers of the children's events.
   void OnClickFacesToRemoveEditor(QARBaseUnknown* sender, QARSYPEventArgs* args);

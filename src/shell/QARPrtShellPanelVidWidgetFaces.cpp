@@ -7,6 +7,7 @@
 #include "qar/catalogs.h"
 #include "shell/QARPrtShellPanelVidWidget.h"
 #include "shell/ShellPanelVidWidgetCatalog.h"
+#include "thickening/FaceFieldEvents.h"
 
 namespace {
 
@@ -88,14 +89,14 @@ void QARPrtShellPanelVidWidget::InitializeOtherThicknessFacesMultiSelector() {
   otherThickness_->SetListSize(320, height);
   Rows().AddColumns(Message("AutoTitle"), 20,
                     {{Message("InternalParmTitle"), kInsideColumn}, {Message("ExternalParmTitle"), kOutsideColumn}});
-  for (int i = 1; i <= count; ++i) {
-    QARISpecObject_var face;
-    QARIQvoParm_var inside;
-    QARIQvoParm_var outside;
-    shell->GetFaceAndThicknessParameters(i, face, inside, outside);
-    Rows().AddFaceCellOf(face, i == count);
-    AddThicknessCells(inside.get(), outside.get(), "ExtParam_", i);
-  }
+  Rows().AddFilledRows(
+      count,
+      [&shell](int row, QARISpecObject_var& face, QARIQvoParm_var& inside, QARIQvoParm_var& outside) {
+        shell->GetFaceAndThicknessParameters(row, face, inside, outside);
+      },
+      [this](QARIQvoParm* inside, QARIQvoParm* outside, int row) {
+        AddThicknessCells(inside, outside, "ExtParam_", row);
+      });
   AddAnEmptyRowAtEndOfOtherFace();
   RefreshTable(otherThickness_->GetNumberOfRowsInMultiTable() - 1);
 }
@@ -225,9 +226,7 @@ void QARPrtShellPanelVidWidget::SetOtherFaceFocusInLastLineTable() {
 
 void QARPrtShellPanelVidWidget::OnRemoveOtherFaceRowInMultiTable(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!otherThickness_) return;
-  deletedRow_ = otherThickness_->GetDeletedRowInMultiTable();
-  const QARListValQARBaseUnknown_var deleted = otherThickness_->GetListOfDeletedItemContentInMultiTable();
-  if (deleted.Size() > 0) otherFaceToRemove_ = QARISpecObject_var(deleted[1].get());
+  TakeRemovedRow(*otherThickness_, deletedRow_, otherFaceToRemove_);
   DispatchNew(QARPrtVidShellRemoveRowInMultiTable());
 }
 

@@ -6,6 +6,7 @@
 #include "shell/QARPrtShellPanelVidWidget.h"
 #include "shell/ShellPanelVidWidgetCatalog.h"
 #include "thickening/OptionJournal.h"
+#include "thickening/SmoothingOptions.h"
 #include "thickening/SmoothingWidgets.h"
 
 void QARPrtShellPanelVidWidget::InitializeComboSmoothingMode() {
@@ -27,34 +28,22 @@ void QARPrtShellPanelVidWidget::UpdateDeviationFrame() {
 
 void QARPrtShellPanelVidWidget::OnSelectSmoothingModeCombo(QARBaseUnknown*, QARSYPEventArgs*) {
   if (initializing_ == 1 || !smoothing_) return;
-  const int index = smoothing_->GetSelectedIndex();
-  const int mode = index == 1 || index == 2 ? index : 0;
   const QARIShell_var shell = Shell();
   if (!shell) return;
-  shell->SetSmoothingMode(mode);
-  if (mode == 0)
-    shell->SetRegularization(0);
-  else if (local_)
-    shell->SetRegularization(IsButtonChecked(local_) ? 1 : 2);
-  shell->SetConstantThickness(index != 0 ? 1 : 0);
-  Journal("put_SmoothingMode", mode);
-  Journal("put_Regularization", shell->GetRegularization());
-  Journal("put_ConstantThickness", shell->GetConstantThickness());
+  GiveSmoothingMode(shell, smoothing_->GetSelectedIndex(), LocalRegularization(local_), JournalOfOptions());
   UpdateDeviationFrame();
 }
 
 void QARPrtShellPanelVidWidget::OnClickConstThicknessCheckBox(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARIShell_var shell = Shell();
   if (!shell || !constantThickness_) return;
-  shell->SetConstantThickness(IsButtonChecked(constantThickness_) ? 1 : 0);
-  Journal("put_ConstantThickness", shell->GetConstantThickness());
+  GiveConstantThickness(shell, IsButtonChecked(constantThickness_) ? 1 : 0, JournalOfOptions());
 }
 
 void QARPrtShellPanelVidWidget::OnClickLocalRegularizationRadioBtn(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARIShell_var shell = Shell();
   if (!shell || !local_) return;
-  shell->SetRegularization(IsButtonChecked(local_) ? 1 : 2);
-  Journal("put_Regularization", shell->GetRegularization());
+  GiveRegularization(shell, LocalRegularization(*local_), JournalOfOptions());
 }
 
 // The options the widget writes into the shell are journaled as the classic panel journals them,

@@ -9,6 +9,7 @@
 #include "framework/commands/QARPrtCreateCom.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
+#include "framework/vid/OkCancelWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -25,7 +26,9 @@
 #include "split/QARPrtSplitPanel.h"
 #include "split/QARPrtSplitPanelVid.h"
 #include "split/QARPrtSplitPanelVidWidget.h"
+#include "split/SideArrowsOfCommand.h"
 #include "split/SplitElementFaces.h"
+#include "surfacepanel/SelectorIndicatorsWhileActive.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifySplitCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -144,10 +147,7 @@ void QARPrtModifySplitCom::BuildGraph() {
       WriteSplitType(QARSplitNewPartition);
     QARPrtModifyCmd::BuildGraph();
     if (vidPanel_) {
-      vidPanel_->SetFeature(QARISpecObject_var(feature_.get()));
-      vidPanel_->InitializeWithOkCancel();
-      vidPanel_->SetVisibleFlag(1);
-      widget_ = dynamic_cast<QARPrtSplitPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+      widget_ = ShowWithOkCancelForFeature<QARPrtSplitPanelVidWidget>(vidPanel_, QARISpecObject_var(feature_.get()));
       AddEventHandlers();
       UpdateVidPanel();
     } else if (panel_) {
@@ -187,10 +187,7 @@ void QARPrtModifySplitCom::BuildGraph() {
       autoPartitioningAgent_->AcceptOnNotify(panelSender, QARPrtAutoPartitioningNotification::ClassName());
     axisRevAgent_ = new QARDialogAgent("AxisRev", kDialogAgentBehavior, QARCommandModeUndefined);
     axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
-    arrows_ = new QARPrtSplitMultiAxis(nullptr);
-    arrows_->SetFather(this);
-    arrows_->Initialize();
-    arrows_->SetAutoRefresh(1);
+    arrows_ = MakeSideArrowsOf(this);
     // OK and Cancel of the classic panel are the panel command's own; these stay for the graph.
     closeCancelAgent_ = new QARDialogAgent("CloseCancel", kDialogAgentBehavior, QARCommandModeUndefined);
     okAgent_ = new QARDialogAgent("OKAgent", kDialogAgentBehavior, QARCommandModeUndefined);
@@ -291,13 +288,11 @@ void QARPrtModifySplitCom::RemoveUnresolvedVolumes() {
 // Activation, cancel, OK
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifySplitCom::Activate(QARCommand* cmd, QARNotification* notification) {
-  if (widget_) widget_->SetSelectorIndicatorVisibility(prt_Remove_Flags ? 0 : 1);
-  return QARPrtModifyCmd::Activate(cmd, notification);
+  return ActivateShowingIndicators(*this, widget_, cmd, notification, prt_Remove_Flags == 0);
 }
 
 QARStatusChangeRC QARPrtModifySplitCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
-  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
-  return QARPrtPanelCmd::Desactivate(cmd, notification);
+  return DesactivateHidingIndicators(*this, widget_, cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifySplitCom::Cancel(QARCommand* cmd, QARNotification* notification) {

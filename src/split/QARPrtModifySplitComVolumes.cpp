@@ -4,9 +4,10 @@
 #include <algorithm>
 
 #include "fillet/services/FilletElementCells.h"
+#include "framework/commands/OneElementList.h"
 #include "framework/commands/PickFeaturization.h"
 #include "framework/commands/SameObject.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -236,16 +237,16 @@ void QARPrtModifySplitCom::AddEventHandlers() {
   if (!widget_) return;
   using W = QARPrtSplitPanelVidWidget;
   using C = QARPrtModifySplitCom;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARPrtExtrapolationComboClick(), &C::ClickExtrapolationCombo},
-      {W::QARPrtSplittingEltEditorClick(), &C::ClickSplittingEltEditor},
-      {W::QARPrtVolumeToPartitionEditorClick(), &C::ClickVolumeToPartitionEditor},
-      {W::QARPrtMultiSelectorRemoveButtonClick(), &C::ClickButtonToRemove},
-      {W::QARPrtMultiSelectorReplaceButtonClick(), &C::ClickButtonToReplace},
-      {W::QARPrtLimitComboClick(), &C::ClickExtrapolationComboLimit},
-      {W::QARPrtCreationNodesChkBoxClick(), &C::ClickCreationNodesChkBox},
-      {W::QARPrtAutoPartitioningChkBoxClick(), &C::ClickAutoPartitioningChkBox}};
-  for (const auto& [event, method] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, method);
+  static const WidgetEventRow<C> kEvents[] = {
+      {&W::QARPrtExtrapolationComboClick, &C::ClickExtrapolationCombo},
+      {&W::QARPrtSplittingEltEditorClick, &C::ClickSplittingEltEditor},
+      {&W::QARPrtVolumeToPartitionEditorClick, &C::ClickVolumeToPartitionEditor},
+      {&W::QARPrtMultiSelectorRemoveButtonClick, &C::ClickButtonToRemove},
+      {&W::QARPrtMultiSelectorReplaceButtonClick, &C::ClickButtonToReplace},
+      {&W::QARPrtLimitComboClick, &C::ClickExtrapolationComboLimit},
+      {&W::QARPrtCreationNodesChkBoxClick, &C::ClickCreationNodesChkBox},
+      {&W::QARPrtAutoPartitioningChkBoxClick, &C::ClickAutoPartitioningChkBox}};
+  SubscribeEventTable(widget_, this, kEvents);
 }
 
 void QARPrtModifySplitCom::ClickExtrapolationCombo(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -277,8 +278,7 @@ void QARPrtModifySplitCom::ClickButtonToRemove(QARBaseUnknown* sender, QARSYPEve
   if (!sender || !widget_) return;
   QARISpecObject_var volume;
   widget_->GetFeatureToRemove(volume);
-  QARListValQARISpecObject_var volumes;
-  volumes.Append(volume);
+  QARListValQARISpecObject_var volumes = OneElementList(volume);
   RemoveVolumes(&volumes);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "qar/features/spec.h"
 #include "qar/kstselectors.h"
 
 template <class Widget>
@@ -19,4 +20,12 @@ void SubscribeOtherThicknessTable(QARKstVidMultiSelector* table, Widget* widget,
                              M::QARKstVidClickOnMultiSelectorLabelInMultiTable()})
     S::Subscribe(table, event, widget, onChoose);
   S::Subscribe(table, M::QARKstVidMultiSelectorRemoveRowInMultiTable(), widget, onRemoveRow);
+}
+
+// A row the user removed from table: its row, and the face its first deleted item held (face is
+// left as it was when nothing was deleted).
+inline void TakeRemovedRow(QARKstVidMultiSelector& table, int& row, QARISpecObject_var& face) {
+  row = table.GetDeletedRowInMultiTable();
+  const QARListValQARBaseUnknown_var deleted = table.GetListOfDeletedItemContentInMultiTable();
+  if (deleted.Size() > 0) face = QARISpecObject_var(deleted[1].get());
 }

@@ -1,6 +1,7 @@
 #include "thickening/OffsetCommandAgents.h"
 
 #include "framework/commands/AgentBehaviors.h"
+#include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
+constexpr QARAgentBehavior kRowBehavior = 16;
 
 }  // namespace
 
@@ -32,6 +34,12 @@ QARPathElementAgent* NewDimensionAgent() {
 QARDialogAgent* NewPanelAgent(const char* name, const char* notification) {
   auto* agent = new QARDialogAgent(name, QARAgentBhvNone, QARCommandModeUndefined);
   agent->AcceptOnNotify(nullptr, notification);
+  return agent;
+}
+
+QARDialogAgent* NewRowSelectAgent() {
+  auto* agent = new QARDialogAgent("SelectMultiThickEltAgent", kRowBehavior, QARCommandModeUndefined);
+  agent->AcceptOnNotify(nullptr, QARPrtSelectElementNotification::ClassName());
   return agent;
 }
 

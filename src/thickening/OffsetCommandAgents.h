@@ -1,7 +1,7 @@
 // The agents the shell and thickness definition commands make alike: the pick of a face, the pick
 // of a thickness dimension in the viewer, the dialog agent of a panel notification from any
-// sender, a state holding a set of agents, and their release and that of the panels when the
-// command goes.
+// sender, the choice of rows in the table of faces (the thick surface's too), a state holding a set of agents, and
+// their release and that of the panels when the command goes.
 #pragma once
 
 #include <initializer_list>
@@ -19,6 +19,9 @@ QARPathElementAgent* NewFaceAgent(const char* name);
 QARPathElementAgent* NewDimensionAgent();
 // A dialog agent valued by the notification of that class from any sender.
 QARDialogAgent* NewPanelAgent(const char* name, const char* notification);
+// The agent "SelectMultiThickEltAgent" valued by rows chosen in the table of the faces with
+// thicknesses of their own.
+QARDialogAgent* NewRowSelectAgent();
 // Adds the agents that exist to the state.
 void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents);
 // A new panel state of command holding the agents that exist.

@@ -36,6 +36,20 @@ class OtherThicknessRows {
   QARKstVidSelector* AddEmptyFaceCell() const;
   // A new face cell that shows face, its indicator shown or not.
   void AddFaceCellOf(const QARISpecObject_var& face, bool indicator) const;
+  // A filled row for each of the count faces a feature holds, the last one's indicator shown:
+  // read(row, face, first, second) gives the face of a row with its two thicknesses, and
+  // addCells(first, second, row) adds the cells of those thicknesses.
+  template <class Read, class AddCells>
+  void AddFilledRows(int count, const Read& read, const AddCells& addCells) const {
+    for (int row = 1; row <= count; ++row) {
+      QARISpecObject_var face;
+      QARIQvoParm_var first;
+      QARIQvoParm_var second;
+      read(row, face, first, second);
+      AddFaceCellOf(face, row == count);
+      addCells(first.get(), second.get(), row);
+    }
+  }
   // A new thickness cell at the end of column: owner's editor of parameter, named by prefix and
   // row; null without one.
   QARVidCtl* AddThicknessCell(QARVidWidget* owner, const char* column, QARIQvoParm* parameter, const char* prefix,

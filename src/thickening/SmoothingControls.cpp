@@ -59,11 +59,6 @@ void SmoothingControls::Disable() {
 
 int SmoothingControls::SelectedLine() const { return combo_ ? combo_->GetSelect() : 0; }
 
-int SmoothingControls::SelectedMode() const {
-  const int line = SelectedLine();
-  return line == 1 || line == 2 ? line : 0;
-}
-
 int SmoothingControls::Regularization() const { return local_ && local_->GetState() != QARDlgCheck ? 2 : 1; }
 
 int SmoothingControls::ConstantThicknessState() const {

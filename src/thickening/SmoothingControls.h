@@ -24,8 +24,6 @@ class SmoothingControls {
   bool Show(int mode, int regularization, int constantThickness);
   // Every control insensitive (the ignored faces are to be reset first).
   void Disable();
-  // The mode the combo's line gives: 1 and 2 as they are, 0 for anything else.
-  int SelectedMode() const;
   int SelectedLine() const;
   // 1 when the local radio button is checked (or absent), else 2.
   int Regularization() const;

@@ -1,5 +1,6 @@
 #include "thickening/SmoothingWidgets.h"
 
+#include "framework/vid/CheckButtonState.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "qar/catalogs.h"
 #include "qar/kst.h"
@@ -35,6 +36,13 @@ void SmoothingWidgets::ShowTexts(const char* catalog) const {
   }
   if (local) local->SetLabel(QARMsgCatalog::BuildMessage(catalog, "LocalRegularization"));
   if (global) global->SetLabel(QARMsgCatalog::BuildMessage(catalog, "GlobalRegularization"));
+}
+
+int LocalRegularization(const QARVidCtlRadioButton& local) { return IsButtonChecked(&local) ? 1 : 2; }
+
+std::optional<int> LocalRegularization(const QARVidCtlRadioButton* local) {
+  if (!local) return std::nullopt;
+  return LocalRegularization(*local);
 }
 
 SmoothingFrameChildren FindSmoothingFrame(const QARVidCtl& widget) {

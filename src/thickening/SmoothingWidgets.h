@@ -4,6 +4,7 @@
 // constant thickness give them. Any control may be absent.
 #pragma once
 
+#include <optional>
 #include <tuple>
 
 #include "qar/knowledge.h"
@@ -22,6 +23,10 @@ struct SmoothingWidgets {
   // The combo's lines and the radio buttons' labels, in the texts of catalog.
   void ShowTexts(const char* catalog) const;
 };
+
+// The regularisation the local radio button chooses: 1 checked, 2 not; none without the button.
+int LocalRegularization(const QARVidCtlRadioButton& local);
+std::optional<int> LocalRegularization(const QARVidCtlRadioButton* local);
 
 // The smoothing frame's children in a widget's style, by the names both styles give them: the
 // smoothing label and combo, the local and global radio buttons, the maximum-deviation label and

@@ -39,6 +39,15 @@ OtherThicknessList::TextOf ThickeningPanel::Texts() const {
   return [this](const char* key, const char* otherwise) { return Text(key, otherwise); };
 }
 
+QARDlgFrame* ThickeningPanel::NewDeviationFrame(QARDlgFrame* main) const {
+  QARDlgFrame* parent = listLayout_ ? main : deviationParent_;
+  return parent ? new QARDlgFrame(parent, "DeviationFrame", 0) : nullptr;
+}
+
+void ThickeningPanel::BuildSmoothing(QARDlgFrame* frame, bool constantThickness) {
+  smoothing_.Build(frame, Texts(), MaximumDeviation(), constantThickness);
+}
+
 void ThickeningPanel::SetOtherFacesSelectedLine(int row) {
   if (table_) table_->SelectOnly(row);
 }
@@ -110,6 +119,14 @@ int ThickeningPanel::RefillTable() {
   currentRow_ = faces.Size();
   callbacks_.RemoveAll();
   return currentRow_;
+}
+
+int ThickeningPanel::RefillOtherFaces() {
+  if (otherFaces_) {
+    FillFacesField(otherFaces_, OtherFaces());
+    return -1;
+  }
+  return otherFace_ ? RefillTable() : -1;
 }
 
 void ThickeningPanel::RewriteThicknessColumns(int mode, int row) {

@@ -46,6 +46,12 @@ class ThickeningPanel : public QARPrtDialog {
   QARUnicodeString Text(const char* key, const char* otherwise) const;
   OtherThicknessList::TextOf Texts() const;
 
+  // The deviation part's frame: in main in the list layout, else in the "More" part where the panel
+  // has one (null without).
+  QARDlgFrame* NewDeviationFrame(QARDlgFrame* main) const;
+  // The smoothing controls in frame, on the feature's maximum deviation; the constant-thickness
+  // check where asked.
+  void BuildSmoothing(QARDlgFrame* frame, bool constantThickness);
   // A field of several faces shows faces, the last one labelled in the view, and becomes the
   // active field.
   void FillFacesField(QARZVNUISelectorMulti* field, const QARListValQARISpecObject_var& faces);
@@ -61,6 +67,9 @@ class ThickeningPanel : public QARPrtDialog {
   // The table filled again from the feature, every row's thicknesses written, the last row
   // current and the parameter subscriptions dropped; answers the count of rows.
   int RefillTable();
+  // The faces with thicknesses of their own shown again: the older field shows them, or the table
+  // is filled again (RefillTable); answers the table's rows, -1 without a table to fill.
+  int RefillOtherFaces();
   // Mode 1 writes the thicknesses of every row, mode 2 those of the row given.
   void RewriteThicknessColumns(int mode, int row);
   // The face field and the editors show the row's face and thicknesses; the face's view label

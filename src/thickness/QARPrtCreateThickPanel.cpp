@@ -23,6 +23,7 @@
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 #include "thickening/OptionJournal.h"
+#include "thickening/SmoothingOptions.h"
 #include "thickness/QARPrtModifyThickCom.h"
 #include "thickness/ThicknessRecordName.h"
 
@@ -120,14 +121,7 @@ void QARPrtCreateThickPanel::Build() {
     BuildListLayout(defaultThickness);
   else
     BuildOlderLayout(defaultThickness);
-  QARDlgFrame* deviation = nullptr;
-  if (listLayout_)
-    deviation = new QARDlgFrame(main, "DeviationFrame", 0);
-  else if (deviationParent_)
-    deviation = new QARDlgFrame(deviationParent_, "DeviationFrame", 0);
-  smoothing_.Build(
-      deviation, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
-      thick->GetMaximumDeviationParameter(), false);
+  BuildSmoothing(NewDeviationFrame(main), false);
   Subscribe();
 }
 
@@ -283,14 +277,9 @@ void QARPrtCreateThickPanel::UpdateDefaultFaces(const QARUnicodeString&) {
 }
 
 void QARPrtCreateThickPanel::UpdateOtherFaces() {
-  const QARIThick_var thick = Thick();
-  if (!thick) return;
-  if (otherFaces_) {
-    FillFacesField(otherFaces_, thick->GetOtherThicknessFaces());
-    return;
-  }
-  if (!otherFace_) return;
-  const int count = RefillTable();
+  if (!Thick()) return;
+  const int count = RefillOtherFaces();
+  if (count < 0) return;
   if (count == 1) ManageMultiThickQvoParmLifeCycle(0);
   if (count > 0) ShowRow(count, false);
   ManageParmCallbacks(true);
@@ -469,13 +458,8 @@ void QARPrtCreateThickPanel::OnResetIgnoredFacesChanged(QARCommand*, QARNotifica
 }
 
 void QARPrtCreateThickPanel::OnSmoothingModeSelected(QARCommand*, QARNotification*, void*) {
-  if (const QARIThick_var thick = Thick()) {
-    const int mode = smoothing_.SelectedMode();
-    thick->SetSmoothingMode(mode);
-    thick->SetRegularization(mode == 0 ? 0 : smoothing_.Regularization());
-    Journal("put_SmoothingMode", mode);
-    Journal("put_Regularization", thick->GetRegularization());
-  }
+  if (const QARIThick_var thick = Thick())
+    GiveSmoothingMode(thick, smoothing_.SelectedLine(), smoothing_.Regularization(), JournalOfOptions());
   UpdateSmoothingFrame();
 }
 
@@ -487,10 +471,7 @@ void QARPrtCreateThickPanel::OnAssembleResultChanged(QARCommand*, QARNotificatio
 }
 
 void QARPrtCreateThickPanel::OnRegularizationChanged(QARCommand*, QARNotification*, void*) {
-  if (const QARIThick_var thick = Thick()) {
-    thick->SetRegularization(smoothing_.Regularization());
-    Journal("put_Regularization", thick->GetRegularization());
-  }
+  if (const QARIThick_var thick = Thick()) GiveRegularization(thick, smoothing_.Regularization(), JournalOfOptions());
 }
 
 void QARPrtCreateThickPanel::OnThicknessParmChanged() {

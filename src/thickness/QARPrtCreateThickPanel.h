@@ -9,6 +9,8 @@
 // default thickness and the last face picked.
 #pragma once
 
+#include <functional>
+
 #include "qar/features/shell.h"
 #include "thickening/ThickeningPanel.h"
 
@@ -52,6 +54,8 @@ class QARPrtCreateThickPanel : public ThickeningPanel {
   QARIQvoParm_var MaximumDeviation() const override;
   // The option's journal entry (beyond what the thickness records: the options are written here).
   void Journal(const char* method, int value) const;
+  // Journal, as the smoothing options are written with it (thickening/SmoothingOptions.h).
+  auto JournalOfOptions() const { return std::bind_front(&QARPrtCreateThickPanel::Journal, this); }
   QARIThick_var Thick() const { return QARIThick_var(feature_); }
 
   void OnDefaultFacesFieldSelected(QARCommand*, QARNotification*, void*);

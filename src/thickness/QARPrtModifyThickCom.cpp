@@ -30,7 +30,6 @@ QAR_PRT_IMPLEMENT_CLASS(TIEQARIApplyQvoParmToMultipleQARPrtModifyThickCom, QARIA
 
 namespace {
 
-constexpr QARAgentBehavior kRowBehavior = 16;
 constexpr int kNewerLevel = 110;
 
 }  // namespace
@@ -68,8 +67,7 @@ void QARPrtModifyThickCom::Construct() {
     level2_ = level2_ || level3_;
   }
   if (level2_) {
-    rowSelectAgent_ = new QARDialogAgent("SelectMultiThickEltAgent", kRowBehavior, QARCommandModeUndefined);
-    rowSelectAgent_->AcceptOnNotify(nullptr, QARPrtSelectElementNotification::ClassName());
+    rowSelectAgent_ = NewRowSelectAgent();
   }
   if (IsVidDisplayRequired()) {
     vidPanel_ = MakeCommandWidgetDialog<QARPrtThicknessPanelVid>(this, GetContextType());

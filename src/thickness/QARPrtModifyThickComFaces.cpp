@@ -2,6 +2,7 @@
 // a face to its list, withdrawing a listed one or refusing it from the other list, replacement,
 // withdrawing lists, the faces selected before the command, applying one face's thickness to
 // several faces and the journal of each change.
+#include "framework/commands/OneElementList.h"
 #include "framework/commands/PickFeaturization.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -56,8 +57,7 @@ bool QARPrtModifyThickCom::Accepts(QARPathElement* path) {
 
 bool QARPrtModifyThickCom::AddFace(int kind, QARPathElementAgent* agent, QARISpecObject_var& toReplace) {
   if (toReplace) {
-    QARListValQARISpecObject_var replaced;
-    replaced.Append(toReplace);
+    QARListValQARISpecObject_var replaced = OneElementList(toReplace);
     toReplace = nullptr;
     RemoveFaces(kind, replaced, 0);
   }
@@ -178,8 +178,7 @@ void QARPrtModifyThickCom::WithdrawPickedFace(int kind, QARPathElement* path, co
     (new QARPrtFilletInputError(0x20012, "PrtFilletInp12", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
   }
   if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-  QARListValQARISpecObject_var faces;
-  faces.Append(face);
+  QARListValQARISpecObject_var faces = OneElementList(face);
   if (listKind == 2)
     RemoveFacesWithDifferentThickness(faces, 1);
   else

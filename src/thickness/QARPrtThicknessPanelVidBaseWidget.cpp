@@ -10,6 +10,7 @@
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "qar/catalogs.h"
 #include "thickening/OptionJournal.h"
+#include "thickening/SmoothingOptions.h"
 #include "thickening/SmoothingWidgets.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtThicknessPanelVidBaseWidget, QARKstMasterPanelVidWidget, TypeOfClass_Implementation,
@@ -135,22 +136,16 @@ void QARPrtThicknessPanelVidBaseWidget::UpdateDeviationFrame() {
 
 void QARPrtThicknessPanelVidBaseWidget::OnClickSmoothingModeCombo(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!smoothing_) return;
-  const int index = smoothing_->GetSelectedIndex();
-  const int mode = index == 1 || index == 2 ? index : 0;
-  if (const QARIThick_var thick = Thick()) {
-    thick->SetSmoothingMode(mode);
-    thick->SetRegularization(mode == 0 ? 0 : (local_ && !IsButtonChecked(local_) ? 2 : 1));
-    Journal("put_SmoothingMode", mode);
-    Journal("put_Regularization", thick->GetRegularization());
-  }
+  if (const QARIThick_var thick = Thick())
+    GiveSmoothingMode(thick, smoothing_->GetSelectedIndex(), LocalRegularization(local_).value_or(1),
+                      JournalOfOptions());
   UpdateDeviationFrame();
 }
 
 void QARPrtThicknessPanelVidBaseWidget::OnClickRegularizationRadioBtn(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARIThick_var thick = Thick();
   if (!local_ || !thick) return;
-  thick->SetRegularization(IsButtonChecked(local_) ? 1 : 2);
-  Journal("put_Regularization", thick->GetRegularization());
+  GiveRegularization(thick, LocalRegularization(*local_), JournalOfOptions());
 }
 
 void QARPrtThicknessPanelVidBaseWidget::InitializeSupportSelector() {

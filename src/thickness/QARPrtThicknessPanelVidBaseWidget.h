@@ -6,6 +6,8 @@
 // thickness.
 #pragma once
 
+#include <functional>
+
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "framework/vid/QARPrtVidWidgetBuilder.h"
 #include "qar/features/shell.h"
@@ -69,6 +71,8 @@ class QARPrtThicknessPanelVidBaseWidget : public QARKstMasterPanelVidWidget {
   QARUnicodeString Message(const char* key) const;
   QARIThick_var Thick() const { return QARIThick_var(feature_); }
   void Journal(const char* method, int value) const;
+  // Journal, as the smoothing options are written with it (thickening/SmoothingOptions.h).
+  auto JournalOfOptions() const { return std::bind_front(&QARPrtThicknessPanelVidBaseWidget::Journal, this); }
   // The empty row's temporary thickness.
   static QARIQvoParm_var NewTemporaryThickness();
   // The maximum deviation's label and editor, the editor bound to the thickness's maximum deviation.

@@ -37,7 +37,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyOffsetCom, QARPrtModifyCmd, TypeOfClass_Impl
 namespace {
 
 constexpr QARAgentBehavior kSubElementFaceBehavior = 0x20840804;
-constexpr QARAgentBehavior kRowBehavior = 16;
 
 QARDialogAgent* NewRepeatedPanelAgent(const char* name, const char* notification) {
   QARDialogAgent* agent = NewPanelAgent(name, notification);
@@ -103,8 +102,7 @@ void QARPrtModifyOffsetCom::Construct(int created, bool volume, bool byName) {
     multiThickFaceAgent_->SetElementType(QARIRSur::ClassName());
     multiThickFaceAgent_->SetBehavior(kSubElementFaceBehavior);
     clearSubElementsAgent_->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
-    selectRowsAgent_ = new QARDialogAgent("SelectMultiThickEltAgent", kRowBehavior, QARCommandModeUndefined);
-    selectRowsAgent_->AcceptOnNotify(nullptr, QARPrtSelectElementNotification::ClassName());
+    selectRowsAgent_ = NewRowSelectAgent();
     multiThickPanelAgent_->AcceptOnNotify(nullptr, QARPrtReference2Notification::ClassName());
   }
 }

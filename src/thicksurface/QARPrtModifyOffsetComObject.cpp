@@ -29,6 +29,7 @@
 #include "thicksurface/QARPrtOffsetMultiInvertor.h"
 #include "thicksurface/QARPrtOffsetPanel.h"
 #include "thicksurface/QARPrtThickSurfacePanelVidWidget.h"
+#include "thicksurface/SubElementAt.h"
 #include "thicksurface/SubElementLevel.h"
 
 namespace {
@@ -315,10 +316,7 @@ void QARPrtModifyOffsetCom::CheckInputsAtStart(int level) {
   if (level < kSubElementLevel || !prt) return;
   int count = 0;
   for (int i = prt->GetSubElementCount(); i >= 1; --i) {
-    QARISpecObject_var face;
-    QARIQvoParm_var first;
-    QARIQvoParm_var second;
-    prt->GetSubElement(i, face, first, second);
+    auto [face, first, second] = SubElementAt(prt, i);
     if (object && FaceResolvesOn(face, object)) continue;
     if (object) {
       ++count;

@@ -19,6 +19,7 @@
 #include "thicksurface/QARPrtModifyOffsetCom.h"
 #include "thicksurface/QARPrtOffsetPanel.h"
 #include "thicksurface/QARPrtThickSurfacePanelVidWidget.h"
+#include "thicksurface/SubElementAt.h"
 
 namespace {
 
@@ -241,10 +242,7 @@ bool QARPrtModifyOffsetCom::ActSelDimension(void*) {
     } else if (panel_ && parameter) {
       const QARIPrtOffset_var prt = PrtOffset();
       for (int i = 1; prt && i <= prt->GetSubElementCount(); ++i) {
-        QARISpecObject_var face;
-        QARIQvoParm_var first;
-        QARIQvoParm_var second;
-        prt->GetSubElement(i, face, first, second);
+        auto [face, first, second] = SubElementAt(prt, i);
         if (parameter.get() != first.get() && parameter.get() != second.get()) continue;
         panel_->SelectSubElement(i);
         break;

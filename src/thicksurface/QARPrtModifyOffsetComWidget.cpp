@@ -1,6 +1,7 @@
 // The thick-surface definition command's panels' events: the widget's named events turned into the
 // classic panel's notifications, the widget's Apply that previews, and the classic panel's
 // opening and closing of its sub-element panel.
+#include "framework/commands/OneElementList.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
@@ -48,8 +49,7 @@ void QARPrtModifyOffsetCom::WithdrawFaceTheWidgetGaveUp() {
   QARISpecObject_var face;
   if (widget_) widget_->GetOtherFeatureToRemove(face);
   if (!face) return;
-  QARListValQARISpecObject_var faces;
-  faces.Append(face);
+  QARListValQARISpecObject_var faces = OneElementList(face);
   RemoveSubElements(faces, 0);
 }
 

@@ -13,6 +13,7 @@
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 #include "thickening/OptionJournal.h"
+#include "thickening/SmoothingOptions.h"
 #include "thicksurface/ObjectToOffsetFaces.h"
 #include "thicksurface/QARPrtSubElemPanel.h"
 #include "thicksurface/SubElementLevel.h"
@@ -284,16 +285,14 @@ void QARPrtOffsetPanel::OnSmoothing(QARCommand*, QARNotification*, void*) {
 void QARPrtOffsetPanel::OnConstantThickness(QARCommand*, QARNotification*, void*) {
   const QARIOffset_var offset = Offset();
   if (!offset) return;
-  offset->SetConstantThickness(smoothing_.ConstantThicknessState());
-  Journal("put_ConstantThickness", offset->GetConstantThickness());
+  GiveConstantThickness(offset, smoothing_.ConstantThicknessState(), JournalOfOptions());
   ManagePREVIEWSensitivity(1);
 }
 
 void QARPrtOffsetPanel::OnRegularization(QARCommand*, QARNotification*, void*) {
   const QARIOffset_var offset = Offset();
   if (!offset) return;
-  offset->SetRegularization(smoothing_.Regularization());
-  Journal("put_Regularization", offset->GetRegularization());
+  GiveRegularization(offset, smoothing_.Regularization(), JournalOfOptions());
   ManagePREVIEWSensitivity(1);
 }
 

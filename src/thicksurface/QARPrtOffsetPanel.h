@@ -6,6 +6,8 @@
 // the other actions become notifications to the command.
 #pragma once
 
+#include <functional>
+
 #include "framework/panels/QARPrtDialog.h"
 #include "qar/features/thicksurface.h"
 #include "qar/lists.h"
@@ -53,6 +55,8 @@ class QARPrtOffsetPanel : public QARPrtDialog {
   QARUnicodeString Text(const char* key, const char* otherwise) const;
   QARIOffset_var Offset() const { return QARIOffset_var(feature_); }
   void Journal(const char* method, int value) const;
+  // Journal, as the smoothing options are written with it (thickening/SmoothingOptions.h).
+  auto JournalOfOptions() const { return std::bind_front(&QARPrtOffsetPanel::Journal, this); }
 
   void OnReverse(QARCommand* sender, QARNotification* notification, void* data);
   void OnObjectList(QARCommand* sender, QARNotification* notification, void* data);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "framework/commands/OneElementList.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/panels/LastingChange.h"
 #include "framework/panels/ResourceText.h"
@@ -18,6 +19,7 @@
 #include "qar/trace.h"
 #include "qar/zvnselector.h"
 #include "thicksurface/QARPrtModifyOffsetCom.h"
+#include "thicksurface/SubElementAt.h"
 
 namespace {
 
@@ -197,10 +199,7 @@ void QARPrtSubElemPanel::RefreshList() {
   currentRow_ = count;
   ManageParmCallbacks(false, false);
   if (count >= 1) SetThickness(0);
-  QARISpecObject_var face;
-  QARIQvoParm_var first;
-  QARIQvoParm_var second;
-  prt->GetSubElement(currentRow_, face, first, second);
+  auto [face, first, second] = SubElementAt(prt, currentRow_);
   if (count >= 1) {
     ManageParmCallbacks(true, false);
     if (face_) face_->SetFeature(face.get(), "");
@@ -215,10 +214,7 @@ void QARPrtSubElemPanel::FillOffsetColumns(int mode) {
   if (!prt || !list_) return;
   const int count = prt->GetSubElementCount();
   for (int row = mode == 1 ? 1 : currentRow_; row >= 1 && row <= count; ++row) {
-    QARISpecObject_var face;
-    QARIQvoParm_var first;
-    QARIQvoParm_var second;
-    prt->GetSubElement(row, face, first, second);
+    auto [face, first, second] = SubElementAt(prt, row);
     list_->RewriteThicknesses(row, {first, second});
     if (mode != 1) break;
   }
@@ -297,10 +293,7 @@ bool QARPrtSubElemPanel::CheckOffsets() {
   const int count = prt->GetSubElementCount();
   if (count == 0) check(ownFirst_, ownSecond_);
   for (int row = 1; row <= count; ++row) {
-    QARISpecObject_var face;
-    QARIQvoParm_var first;
-    QARIQvoParm_var second;
-    prt->GetSubElement(row, face, first, second);
+    auto [face, first, second] = SubElementAt(prt, row);
     check(first, second);
   }
   return accepted;
@@ -332,8 +325,7 @@ void QARPrtSubElemPanel::OnListSelect(QARCommand*, QARNotification*, void*) {
 void QARPrtSubElemPanel::OnRemove(QARCommand*, QARNotification*, void*) {
   QARPrtModifyOffsetCom* command = OffsetCommand();
   if (!command || !face_ || currentRow_ < 1) return;
-  QARListValQARISpecObject_var faces;
-  faces.Append(QARISpecObject_var(face_->GetShownElement()));
+  QARListValQARISpecObject_var faces = OneElementList(QARISpecObject_var(face_->GetShownElement()));
   command->RemoveSubElements(faces, 0);
 }
 

@@ -14,6 +14,7 @@
 #include "qar/dialog.h"
 #include "thickening/FaceFieldEvents.h"
 #include "thickening/OptionJournal.h"
+#include "thickening/SmoothingOptions.h"
 #include "thickening/SmoothingWidgets.h"
 #include "thicksurface/SubElementLevel.h"
 #include "thicksurface/ThickSurfaceLevel.h"
@@ -217,16 +218,14 @@ void QARPrtThickSurfacePanelVidWidget::OnClickPropagateFacesToThickCheckBox(QARB
 void QARPrtThickSurfacePanelVidWidget::OnClickConstThicknessCheckBox(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARIOffset_var offset = Offset();
   if (!constantThickness_ || !offset) return;
-  offset->SetConstantThickness(IsButtonChecked(constantThickness_) ? 1 : 0);
-  Journal("put_ConstantThickness", offset->GetConstantThickness());
+  GiveConstantThickness(offset, IsButtonChecked(constantThickness_) ? 1 : 0, JournalOfOptions());
   DispatchNew(QARPreviewBtnEnableEvent());
 }
 
 void QARPrtThickSurfacePanelVidWidget::OnClickLocalRegularizationRadioBtn(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARIOffset_var offset = Offset();
   if (!local_ || !offset) return;
-  offset->SetRegularization(IsButtonChecked(local_) ? 1 : 2);
-  Journal("put_Regularization", offset->GetRegularization());
+  GiveRegularization(offset, LocalRegularization(*local_), JournalOfOptions());
   DispatchNew(QARPreviewBtnEnableEvent());
 }
 

@@ -7,6 +7,8 @@
 // writes into the feature.
 #pragma once
 
+#include <functional>
+
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "framework/vid/QARPrtVidWidgetBuilder.h"
 #include "qar/features/thicksurface.h"
@@ -78,6 +80,8 @@ class QARPrtThickSurfacePanelVidWidget : public QARKstMasterPanelVidWidget {
   QARIPrtOffset_var PrtOffset() const { return QARIPrtOffset_var(feature_); }
   int Level() const;
   void Journal(const char* method, int value) const;
+  // Journal, as the smoothing options are written with it (thickening/SmoothingOptions.h).
+  auto JournalOfOptions() const { return std::bind_front(&QARPrtThickSurfacePanelVidWidget::Journal, this); }
 
   void OnClickObjectToOffsetEditor(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickOtherThicknessFacesEditor(QARBaseUnknown* sender, QARSYPEventArgs* args);

@@ -6,6 +6,7 @@
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
+#include "thickening/FaceFieldEvents.h"
 #include "thicksurface/ObjectToOffsetFaces.h"
 #include "thicksurface/QARPrtThickSurfacePanelVidWidget.h"
 #include "thicksurface/ThickSurfacePanelVidWidgetCatalog.h"
@@ -37,15 +38,12 @@ void QARPrtThickSurfacePanelVidWidget::InitializeOtherThicknessFacesMultiSelecto
   otherThickness_->SetFatherWidget(this);
   Rows().AddColumns(Message("AutoTitle"), 40,
                     {{Message("InternalParmTitle"), kTopColumn}, {Message("ExternalParmTitle"), kBottomColumn}});
-  const int count = prt->GetSubElementCount();
-  for (int i = 1; i <= count; ++i) {
-    QARISpecObject_var face;
-    QARIQvoParm_var first;
-    QARIQvoParm_var second;
-    prt->GetSubElement(i, face, first, second);
-    Rows().AddFaceCellOf(face, i == count);
-    AddOffsetCells(first.get(), second.get(), i);
-  }
+  Rows().AddFilledRows(
+      prt->GetSubElementCount(),
+      [&prt](int row, QARISpecObject_var& face, QARIQvoParm_var& first, QARIQvoParm_var& second) {
+        prt->GetSubElement(row, face, first, second);
+      },
+      [this](QARIQvoParm* first, QARIQvoParm* second, int row) { AddOffsetCells(first, second, row); });
   otherThickness_->SetContextualMenuStyle(1);
   AddAnEmptyRowAtEndOfOtherFace();
   otherThickness_->RefreshMainSelectorInMultiTable(otherThickness_->GetNumberOfRowsInMultiTable() - 1);
@@ -170,9 +168,7 @@ void QARPrtThickSurfacePanelVidWidget::SetOtherFaceFocusInLastLineTable() {
 
 void QARPrtThickSurfacePanelVidWidget::OnRemoveOtherFaceRowInMultiTable(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!otherThickness_) return;
-  deletedRow_ = otherThickness_->GetDeletedRowInMultiTable();
-  const QARListValQARBaseUnknown_var deleted = otherThickness_->GetListOfDeletedItemContentInMultiTable();
-  if (deleted.Size() > 0) otherFaceToRemove_ = QARISpecObject_var(deleted[1].get());
+  TakeRemovedRow(*otherThickness_, deletedRow_, otherFaceToRemove_);
   DispatchNew(QARPrtVidOffsetRemoveRowInMultiTable());
   RemoveOtherFaceInMultiTable(otherFaceToRemove_);
   SetOtherFacesContextualMenu();

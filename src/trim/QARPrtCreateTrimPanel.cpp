@@ -20,6 +20,7 @@
 #include "qar/path.h"
 #include "qar/zvnselector.h"
 #include "trim/QARPrtModifyTrimCom.h"
+#include "trim/TrimFaceLists.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateTrimPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
 
@@ -252,15 +253,8 @@ void QARPrtCreateTrimPanel::ShowSecondElement(const QARISpecObject_var& element)
 void QARPrtCreateTrimPanel::Fill(QARZVNUISelectorMulti* field, bool remove) {
   const QARPrtModifyTrimCom* command = TrimCommandOf(GetFatherCommand());
   if (!field || !feature_) return;
-  QARListValQARISpecObject_var faces;
-  if (command) {
-    faces = command->SideFaces(remove);
-  } else if (const QARITrim_var trim{feature_.get()}) {
-    QARListValQARISpecObject_var byAdjacency;
-    trim->GetFaces(remove ? PrtRemoveFaces : PrtKeepFaces, faces);
-    trim->GetFaces(remove ? PrtRemoveByAdjacentFaces : PrtKeepByAdjacentFaces, byAdjacency);
-    faces.Append(byAdjacency);
-  }
+  const QARListValQARISpecObject_var faces =
+      command ? command->SideFaces(remove) : TrimFaceLists::SideFaces(feature_, remove);
   if (faces.Size() == 0) return;
   field->RemoveAllFeatures();
   for (int i = 1; i <= faces.Size(); ++i) field->AddFeature(faces[i], QARUnicodeString());

@@ -23,6 +23,7 @@
 #include "trim/QARPrtCreateTrimPanel.h"
 #include "trim/QARPrtTrimPanelVid.h"
 #include "trim/QARPrtTrimPanelVidWidget.h"
+#include "trim/TrimFaceLists.h"
 #include "trim/TrimPanelStyle.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyTrimCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
@@ -132,14 +133,7 @@ bool QARPrtModifyTrimCom::IsVolumeFeature() const { return FeatureIsVolume(featu
 bool QARPrtModifyTrimCom::IsUnionTrimOperation() const { return prt_uniontrim == 1 && !IsRemoveLumpMode(); }
 
 QARListValQARISpecObject_var QARPrtModifyTrimCom::SideFaces(bool remove) const {
-  QARListValQARISpecObject_var faces;
-  const QARITrim_var trim(feature_.get());
-  if (!trim) return faces;
-  QARListValQARISpecObject_var byAdjacency;
-  trim->GetFaces(remove ? PrtRemoveFaces : PrtKeepFaces, faces);
-  trim->GetFaces(remove ? PrtRemoveByAdjacentFaces : PrtKeepByAdjacentFaces, byAdjacency);
-  faces.Append(byAdjacency);
-  return faces;
+  return TrimFaceLists::SideFaces(feature_, remove);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 // union preview, transparency of the result, the part's display switches), Preview and OK.
 #include "framework/commands/FeatureGeometry.h"
 #include "framework/vid/CommandWidgetDialog.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
 #include "qar/features/boolean.h"
@@ -223,16 +223,15 @@ void QARPrtModifyTrimCom::AddEventHandlers() {
   if (!vidWidget_) return;
   using W = QARPrtTrimPanelVidWidget;
   using C = QARPrtModifyTrimCom;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARPrtTrimFirstFieldEditorClick(), &C::OnFirstFieldEditorClick},
-      {W::QARPrtTrimSecondFieldEditorClick(), &C::OnSecondFieldEditorClick},
-      {W::QARPrtTrimThirdFieldEditorClick(), &C::OnThirdFieldEditorClick},
-      {W::QARPrtTrimRemoveElementThirdField(), &C::WidgetRemoveFaceRemoved},
-      {W::QARPrtTrimReplaceElementThirdField(), &C::WidgetRemoveFaceReplaced},
-      {W::QARPrtTrimFourthFieldEditorClick(), &C::OnFourthFieldEditorClick},
-      {W::QARPrtTrimRemoveElementFourthField(), &C::WidgetKeepFaceRemoved},
-      {W::QARPrtTrimReplaceElementFourthField(), &C::WidgetKeepFaceReplaced}};
-  for (const auto& [event, method] : events) QARPrtVidEventSubscription::Subscribe(vidWidget_, event, this, method);
+  static const WidgetEventRow<C> kEvents[] = {{&W::QARPrtTrimFirstFieldEditorClick, &C::OnFirstFieldEditorClick},
+                                              {&W::QARPrtTrimSecondFieldEditorClick, &C::OnSecondFieldEditorClick},
+                                              {&W::QARPrtTrimThirdFieldEditorClick, &C::OnThirdFieldEditorClick},
+                                              {&W::QARPrtTrimRemoveElementThirdField, &C::WidgetRemoveFaceRemoved},
+                                              {&W::QARPrtTrimReplaceElementThirdField, &C::WidgetRemoveFaceReplaced},
+                                              {&W::QARPrtTrimFourthFieldEditorClick, &C::OnFourthFieldEditorClick},
+                                              {&W::QARPrtTrimRemoveElementFourthField, &C::WidgetKeepFaceRemoved},
+                                              {&W::QARPrtTrimReplaceElementFourthField, &C::WidgetKeepFaceReplaced}};
+  SubscribeEventTable(vidWidget_, this, kEvents);
 }
 
 // ---------------------------------------------------------------------------------------------

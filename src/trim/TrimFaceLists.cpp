@@ -73,3 +73,14 @@ bool TrimFaceLists::SameFace(QARBaseUnknown* first, QARBaseUnknown* second) {
   const std::vector<QARCell*> cells = DesignatedCells(first);
   return !cells.empty() && cells == DesignatedCells(second);
 }
+
+QARListValQARISpecObject_var TrimFaceLists::SideFaces(const QARISpecObject_var& trim, bool remove) {
+  QARListValQARISpecObject_var faces;
+  const QARITrim_var feature(trim.get());
+  if (!feature) return faces;
+  QARListValQARISpecObject_var byAdjacency;
+  feature->GetFaces(remove ? PrtRemoveFaces : PrtKeepFaces, faces);
+  feature->GetFaces(remove ? PrtRemoveByAdjacentFaces : PrtKeepByAdjacentFaces, byAdjacency);
+  faces.Append(byAdjacency);
+  return faces;
+}

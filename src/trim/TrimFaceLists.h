@@ -21,6 +21,9 @@ class TrimFaceLists {
     QARListValQARISpecObject_var adjacent;
   };
   static Side SideOf(const QARISpecObject_var& trim, bool remove);
+  // A side's faces in one list: those of its plain list, then those of its by-adjacency list;
+  // empty for an element that is no trim.
+  static QARListValQARISpecObject_var SideFaces(const QARISpecObject_var& trim, bool remove);
   // The adjacent face of a face taken out of side: null when it stood in the plain list, the face
   // beside it when it stood in the by-adjacency list. The entry found leaves side, so that a face
   // listed twice is found once each time.

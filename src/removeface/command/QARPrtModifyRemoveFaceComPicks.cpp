@@ -1,6 +1,7 @@
 // The remove-face command's picks: the selection mode, the checks that refuse a face or an edge,
 // the toggling of a face or an edge in the feature's lists with its journal entry, the selection
 // made before the command, the support taken from the first pick, and the propagations.
+#include "framework/commands/OneElementList.h"
 #include "framework/commands/PickedElementPosition.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -26,13 +27,21 @@ QARBaseUnknown_var Found(QARPathElement* path, const char* type) {
   return QARBaseUnknown_var::Adopt(path ? path->SearchObject(type) : nullptr);
 }
 
+// The feature-level element of a face or edge, featurized on reference; null when the element
+// cannot be featurized or its featurization fails.
+QARISpecObject_var FeaturizedOn(QARBaseUnknown* element, const QARISpecObject_var& reference) {
+  const QARIFeaturize_var featurize(element);
+  QARISpecObject_var featurized;
+  if (featurize) QARXHContext::Guard([&] { featurized = featurize->FeaturizeR(reference); });
+  return featurized;
+}
+
 // The position (from 1) of the element of list that path designates, 0 when none does; rows of a
 // limited face still without its face are passed over.
 int PositionIn(const QARListValQARISpecObject_var& list, QARPathElement* path, QARBaseUnknown* picked) {
   for (int i = 1; i <= list.Size(); ++i) {
     if (!list[i]) continue;
-    QARListValQARISpecObject_var one;
-    one.Append(list[i]);
+    QARListValQARISpecObject_var one = OneElementList(list[i]);
     if (PickedElementPosition(one, path, picked) == 1) return i;
   }
   return 0;
@@ -123,22 +132,14 @@ QARISpecObject_var QARPrtModifyRemoveFaceCom::FeaturizeFace(QARPathElement* path
   } else {
     return QARISpecObject_var();
   }
-  QARISpecObject_var featurized;
-  QARXHContext::Guard([&] {
-    if (const QARIFeaturize_var featurize{surface.get()}) featurized = featurize->FeaturizeR(reference);
-  });
-  return featurized;
+  return FeaturizedOn(surface.get(), reference);
 }
 
 QARISpecObject_var QARPrtModifyRemoveFaceCom::FeaturizeEdge(QARPathElement* path) {
   const QARBaseUnknown_var edge = Found(path, QARIREdge::ClassName());
   const QARIRemoveFace_var removeFace = RemoveFace();
   if (!edge || !removeFace || context_ != 1) return QARISpecObject_var();
-  QARISpecObject_var featurized;
-  QARXHContext::Guard([&] {
-    if (const QARIFeaturize_var featurize{edge.get()}) featurized = featurize->FeaturizeR(removeFace->GetSupport());
-  });
-  return featurized;
+  return FeaturizedOn(edge.get(), removeFace->GetSupport());
 }
 
 void QARPrtModifyRemoveFaceCom::Journal(const char* method, const QARISpecObject_var& element) {
@@ -450,10 +451,7 @@ bool QARPrtModifyRemoveFaceCom::PropagateFaces(int mode) {
   for (int i = 1; i <= reached.Size(); ++i) {
     QARFace* face = reached[i];
     if (std::find(held.begin(), held.end(), face) != held.end()) continue;
-    const QARIBRepAccess_var access = QARBRepDecode(GetPart(), face);
-    const QARIFeaturize_var featurize(access.get());
-    QARISpecObject_var featurized;
-    if (featurize) QARXHContext::Guard([&] { featurized = featurize->FeaturizeR(reference); });
+    const QARISpecObject_var featurized = FeaturizedOn(QARBRepDecode(GetPart(), face).get(), reference);
     if (!featurized) continue;
     if (SUCCEEDED(removeFace->AddFaceToRemove(featurized))) Journal("put_RemoveFace", featurized);
     held.push_back(face);
@@ -485,9 +483,7 @@ bool QARPrtModifyRemoveFaceCom::PropagateEdges(int mode) {
     QAREdge* edge = reached[i];
     if (!edge || std::find(met.begin(), met.end(), edge) != met.end()) continue;
     met.push_back(edge);
-    const QARIFeaturize_var featurize(QARBRepDecode(GetPart(), edge).get());
-    QARISpecObject_var featurized;
-    if (featurize) QARXHContext::Guard([&] { featurized = featurize->FeaturizeR(removeFace->GetSupport()); });
+    const QARISpecObject_var featurized = FeaturizedOn(QARBRepDecode(GetPart(), edge).get(), removeFace->GetSupport());
     if (featurized && SUCCEEDED(removeFace->AddFaceToRemove(featurized))) Journal("put_RemoveFace", featurized);
   }
   if (panel_) panel_->SetObjectRemoveList();

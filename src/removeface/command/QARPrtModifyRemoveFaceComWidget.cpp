@@ -1,9 +1,10 @@
 // The remove-face command's widget panel: its start, the handlers of the widget's events (most
 // send the command the notification the classic panel sends, so that one graph serves both
 // panels) and the refresh of its selectors.
-#include <utility>
 
-#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/commands/OneElementList.h"
+#include "framework/vid/OkCancelWidgetDialog.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/zvnselector.h"
@@ -12,10 +13,7 @@
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
 
 void QARPrtModifyRemoveFaceCom::StartWidgetPanel() {
-  vidDialog_->SetFeature(feature_);
-  vidDialog_->InitializeWithOkCancel();
-  vidDialog_->SetVisibleFlag(1);
-  vidWidget_ = dynamic_cast<QARPrtCreateRemoveFacePanelVidWidget*>(vidDialog_->GetApplicativeWidget());
+  vidWidget_ = ShowWithOkCancelForFeature<QARPrtCreateRemoveFacePanelVidWidget>(vidDialog_, feature_);
   SetVidStatus(1);
   SubscribeVidEvents();
 }
@@ -24,18 +22,18 @@ void QARPrtModifyRemoveFaceCom::SubscribeVidEvents() {
   if (!vidWidget_) return;
   using W = QARPrtCreateRemoveFacePanelVidWidget;
   using C = QARPrtModifyRemoveFaceCom;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARPrtRemoveFaceEditorClickEvent(), &C::OnRemoveFaceEditorClick},
-      {W::QARPrtRemoveFaceEditorRemoveClickEvent(), &C::OnRemoveFaceEditorRemoveClick},
-      {W::QARPrtRemoveFaceEditorReplaceClickEvent(), &C::OnRemoveFaceEditorReplaceClick},
-      {W::QARPrtKeepFaceEditorClickEvent(), &C::OnKeepFaceEditorClick},
-      {W::QARPrtKeepFaceEditorRemoveClickEvent(), &C::OnKeepFaceEditorRemoveClick},
-      {W::QARPrtKeepFaceEditorReplaceClickEvent(), &C::OnKeepFaceEditorReplaceClick},
-      {W::QARPrtCheckViewClickEvent(), &C::OnCheckViewClick},
-      {W::QARPrtRemoveFaceFilletPropEvent(), &C::OnFilletPropagation},
-      {W::QARPrtRemoveFaceAutoPropEvent(), &C::OnAutoPropagation},
-      {W::QARKstVidCreateLimitObjectCmd(), &C::OnCreateLimitObject}};
-  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(vidWidget_, event, this, handler);
+  static const WidgetEventRow<C> kEvents[] = {
+      {&W::QARPrtRemoveFaceEditorClickEvent, &C::OnRemoveFaceEditorClick},
+      {&W::QARPrtRemoveFaceEditorRemoveClickEvent, &C::OnRemoveFaceEditorRemoveClick},
+      {&W::QARPrtRemoveFaceEditorReplaceClickEvent, &C::OnRemoveFaceEditorReplaceClick},
+      {&W::QARPrtKeepFaceEditorClickEvent, &C::OnKeepFaceEditorClick},
+      {&W::QARPrtKeepFaceEditorRemoveClickEvent, &C::OnKeepFaceEditorRemoveClick},
+      {&W::QARPrtKeepFaceEditorReplaceClickEvent, &C::OnKeepFaceEditorReplaceClick},
+      {&W::QARPrtCheckViewClickEvent, &C::OnCheckViewClick},
+      {&W::QARPrtRemoveFaceFilletPropEvent, &C::OnFilletPropagation},
+      {&W::QARPrtRemoveFaceAutoPropEvent, &C::OnAutoPropagation},
+      {&W::QARKstVidCreateLimitObjectCmd, &C::OnCreateLimitObject}};
+  SubscribeEventTable(vidWidget_, this, kEvents);
 }
 
 void QARPrtModifyRemoveFaceCom::OnRemoveFaceEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -46,8 +44,7 @@ void QARPrtModifyRemoveFaceCom::OnRemoveFaceEditorClick(QARBaseUnknown*, QARSYPE
 void QARPrtModifyRemoveFaceCom::OnRemoveFaceEditorRemoveClick(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARListValQARISpecObject_var faces = vidWidget_->GetListOfFacesToRemove();
   for (int i = 1; i <= faces.Size(); ++i) {
-    QARListValQARISpecObject_var one;
-    one.Append(faces[i]);
+    QARListValQARISpecObject_var one = OneElementList(faces[i]);
     RemoveFacesFromRemoveList(one);
     SendNotification(this, new QARZVNUIRemoveNotification(one));
   }
@@ -68,8 +65,7 @@ void QARPrtModifyRemoveFaceCom::OnKeepFaceEditorClick(QARBaseUnknown*, QARSYPEve
 void QARPrtModifyRemoveFaceCom::OnKeepFaceEditorRemoveClick(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARListValQARISpecObject_var faces = vidWidget_->GetListOfFacesToKeep();
   for (int i = 1; i <= faces.Size(); ++i) {
-    QARListValQARISpecObject_var one;
-    one.Append(faces[i]);
+    QARListValQARISpecObject_var one = OneElementList(faces[i]);
     RemoveFacesFromKeepList(one);
   }
   RefreshVidSelectors();

@@ -1,6 +1,7 @@
 // The limited-face sub-command's picks: the face to limit and its checks, the limiting element (a
 // surface of one face, or a face), the fields the user moves between, the clearing and the
 // reversal, and what the user sees of them: the highlight, the colours, the arrow and OK.
+#include "framework/commands/OneElementList.h"
 #include "framework/commands/PickFeaturization.h"
 #include "qar/brep.h"
 #include "qar/editor.h"
@@ -383,8 +384,7 @@ void QARPrtModifyLimitedFaceCom::RefreshHighlightAndColours(int colour, int kind
     }
   }
   if (faceToLimit_) {
-    QARListValQARISpecObject_var face;
-    face.Append(faceToLimit_);
+    QARListValQARISpecObject_var face = OneElementList(faceToLimit_);
     Colour(colour, 0, 0, 255, face);
   }
 }

@@ -488,35 +488,43 @@ void QARPrtCreateRemoveFacePanelVidWidget::KeepFaceEditorClick(QARBaseUnknown*, 
 }
 
 void QARPrtCreateRemoveFacePanelVidWidget::RemoveFaceEditorRemoveClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!removeSelector_) return;
-  removedFromRemove_ = ObjectsRemovedFromList(*removeSelector_);
-  if (removedFromRemove_.Size() == 0) return;
-  DispatchNew(QARPrtRemoveFaceEditorClickEvent());
-  DispatchNew(QARPrtRemoveFaceEditorRemoveClickEvent());
+  TakeRemovedFromList(removeSelector_, removedFromRemove_, QARPrtRemoveFaceEditorClickEvent(),
+                      QARPrtRemoveFaceEditorRemoveClickEvent());
 }
 
 void QARPrtCreateRemoveFacePanelVidWidget::KeepFaceEditorRemoveClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!keepSelector_) return;
-  removedFromKeep_ = ObjectsRemovedFromList(*keepSelector_);
-  if (removedFromKeep_.Size() == 0) return;
-  DispatchNew(QARPrtKeepFaceEditorClickEvent());
-  DispatchNew(QARPrtKeepFaceEditorRemoveClickEvent());
+  TakeRemovedFromList(keepSelector_, removedFromKeep_, QARPrtKeepFaceEditorClickEvent(),
+                      QARPrtKeepFaceEditorRemoveClickEvent());
 }
 
 void QARPrtCreateRemoveFacePanelVidWidget::RemoveFaceEditorReplaceClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!removeSelector_) return;
-  removeToReplace_ = QARISpecObject_var(removeSelector_->GetFeatureToReplace());
-  removeReplacePending_ = true;
-  DispatchNew(QARPrtRemoveFaceEditorClickEvent());
-  DispatchNew(QARPrtRemoveFaceEditorReplaceClickEvent());
+  TakeFaceToReplace(removeSelector_, removeToReplace_, removeReplacePending_, QARPrtRemoveFaceEditorClickEvent(),
+                    QARPrtRemoveFaceEditorReplaceClickEvent());
 }
 
 void QARPrtCreateRemoveFacePanelVidWidget::KeepFaceEditorReplaceClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!keepSelector_) return;
-  keepToReplace_ = QARISpecObject_var(keepSelector_->GetFeatureToReplace());
-  keepReplacePending_ = true;
-  DispatchNew(QARPrtKeepFaceEditorClickEvent());
-  DispatchNew(QARPrtKeepFaceEditorReplaceClickEvent());
+  TakeFaceToReplace(keepSelector_, keepToReplace_, keepReplacePending_, QARPrtKeepFaceEditorClickEvent(),
+                    QARPrtKeepFaceEditorReplaceClickEvent());
+}
+
+void QARPrtCreateRemoveFacePanelVidWidget::TakeRemovedFromList(QARKstVidMultiSelector* selector,
+                                                               QARListValQARISpecObject_var& removed,
+                                                               QARSYPEvent* editorClick, QARSYPEvent* removeClick) {
+  if (!selector) return;
+  removed = ObjectsRemovedFromList(*selector);
+  if (removed.Size() == 0) return;
+  DispatchNew(editorClick);
+  DispatchNew(removeClick);
+}
+
+void QARPrtCreateRemoveFacePanelVidWidget::TakeFaceToReplace(QARKstVidMultiSelector* selector,
+                                                             QARISpecObject_var& toReplace, bool& pending,
+                                                             QARSYPEvent* editorClick, QARSYPEvent* replaceClick) {
+  if (!selector) return;
+  toReplace = QARISpecObject_var(selector->GetFeatureToReplace());
+  pending = true;
+  DispatchNew(editorClick);
+  DispatchNew(replaceClick);
 }
 
 // ---------------------------------------------------------------------------------------------

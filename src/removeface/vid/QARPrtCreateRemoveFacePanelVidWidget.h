@@ -161,6 +161,14 @@ class QARPrtCreateRemoveFacePanelVidWidget : public QARKstMasterPanelVidWidget {
   void AutoPropagation(QARCommand* cmd, QARNotification* notification, void* data);
   // An editor click of the remove (1) or keep (2) list, with its event.
   void EditorClicked(int field, QARSYPEvent* event);
+  // A list's remove button: the faces taken out of selector kept in removed and, when there are
+  // any, the field's editor click then the remove click sent.
+  void TakeRemovedFromList(QARKstVidMultiSelector* selector, QARListValQARISpecObject_var& removed,
+                           QARSYPEvent* editorClick, QARSYPEvent* removeClick);
+  // A list's replace button: the face to replace kept and marked pending, then the field's editor
+  // click and the replace click sent.
+  void TakeFaceToReplace(QARKstVidMultiSelector* selector, QARISpecObject_var& toReplace, bool& pending,
+                         QARSYPEvent* editorClick, QARSYPEvent* replaceClick);
 
   // The limited-face table.
   QARKstVidGenericTable* LimitTable() const;
