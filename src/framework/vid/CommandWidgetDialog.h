@@ -14,12 +14,24 @@ Dialog* MakeCommandWidgetDialog(Command* command, Arguments&&... arguments) {
   return dialog;
 }
 
-// The command's widget dialog shown for its feature with OK, Cancel and Preview, and the widget it
-// made: null when it made another kind.
-template <class Widget, class Dialog, class Feature>
-Widget* ShowForFeature(Dialog* dialog, const Feature& feature) {
+// The command's widget dialog shown for its feature, its buttons set up by initialize (one of the
+// dialog's Initialize… steps), and the widget it made: null when it made another kind.
+template <class Widget, class Dialog, class Feature, class Initialize>
+Widget* ShowForFeatureWith(Dialog* dialog, const Feature& feature, Initialize initialize) {
   dialog->SetFeature(feature);
-  dialog->InitializeWithOkCancelPreview();
+  (dialog->*initialize)();
   dialog->SetVisibleFlag(1);
   return dynamic_cast<Widget*>(dialog->GetApplicativeWidget());
+}
+
+// The same with OK, Cancel and Preview.
+template <class Widget, class Dialog, class Feature>
+Widget* ShowForFeature(Dialog* dialog, const Feature& feature) {
+  return ShowForFeatureWith<Widget>(dialog, feature, &Dialog::InitializeWithOkCancelPreview);
+}
+
+// The same with OK and Cancel only.
+template <class Widget, class Dialog, class Feature>
+Widget* ShowWithOkCancelForFeature(Dialog* dialog, const Feature& feature) {
+  return ShowForFeatureWith<Widget>(dialog, feature, &Dialog::InitializeWithOkCancel);
 }

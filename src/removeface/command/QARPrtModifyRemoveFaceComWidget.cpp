@@ -3,7 +3,7 @@
 // panels) and the refresh of its selectors.
 
 #include "framework/commands/OneElementList.h"
-#include "framework/vid/OkCancelWidgetDialog.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
