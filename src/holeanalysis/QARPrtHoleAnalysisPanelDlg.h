@@ -71,7 +71,6 @@ class QARPrtHoleAnalysisPanelDlg : public QARPrtDialog {
   void SwitchRange(Range& range);
   static void FollowMinimum(Range& range);
   QARUnicodeString Message(const char* key, const char* fallback = "") const;
-  QARUnicodeString TotalText(int count) const;
 
   QARCommand* father_;                                                     // the analysis command, not owned
   std::array<QARUnicodeString, hole_analysis::kTypeCount + 1> typeNames_;  // index 0: no type

@@ -55,7 +55,6 @@ class QARPrtHoleAnalysisPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SwitchRange(Range& range, bool on);
   static void FollowMinimum(Range& range);
   QARVidGPLabel* Label(const char* name) const;
-  QARUnicodeString TotalText(int count) const;
 
   QARCommand* father_ = nullptr;  // not owned
   std::array<QARVidCtlCheckBox*, hole_analysis::kTypeCount> typeBoxes_{};

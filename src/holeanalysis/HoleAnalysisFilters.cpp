@@ -1,0 +1,36 @@
+// The filter ranges of the hole analysis panels.
+#include "holeanalysis/HoleAnalysisFilters.h"
+
+namespace hole_analysis {
+
+QARIQvoParm_var FilterLength(const QARIQvoParmFactory_var& factory) {
+  if (!factory) return QARIQvoParm_var();
+  QARIQvoParm_var parameter = factory->CreateLength(QARUnicodeString(), 0.0);
+  if (!parameter) return parameter;
+  if (QARIParmManipulator_var range = factory->CreateParmManipulator()) {
+    range->SetRange(0.0, QARParmLimitIncluded, 0.0, QARParmNoLimit);
+    parameter->SetManipulator(range.get());
+  }
+  return parameter;
+}
+
+void LimitFrom(const QARIQvoParm_var& parameter, double lower) {
+  if (const QARIParmManipulator_var limits = parameter ? parameter->GetManipulator() : QARIParmManipulator_var())
+    limits->SetRange(lower, QARParmLimitIncluded, 0.0, QARParmNoLimit);
+}
+
+void MaximumFollowsMinimum(const QARIQvoParm_var& minimum, const QARIQvoParm_var& maximum) {
+  if (!minimum || !maximum) return;
+  const double lower = minimum->GetRealValue();
+  LimitFrom(maximum, 0.0);
+  if (lower > maximum->GetRealValue()) maximum->Valuate(lower);
+  LimitFrom(maximum, lower);
+}
+
+void AppendRange(const QARIQvoParm_var& minimum, const QARIQvoParm_var& maximum, QARListValQARIQvoParm_var& list) {
+  if (!minimum || !maximum) return;
+  list.Append(minimum);
+  list.Append(maximum);
+}
+
+}  // namespace hole_analysis
