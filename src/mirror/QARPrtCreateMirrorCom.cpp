@@ -6,6 +6,7 @@
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "mirror/MirrorAgentBehaviors.h"
 #include "mirror/MirrorJournal.h"
 #include "mirror/MirrorObjectRules.h"
 #include "mirror/MirroringElement.h"
@@ -25,7 +26,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateMirrorCom, QARPrtCreateCom, TypeOfClass_Impl
 namespace {
 
 constexpr QARAgentBehavior kPlaneBehavior = 0x800844;
-constexpr QARAgentBehavior kItemBehavior = 0x840804;
 
 }  // namespace
 
@@ -108,7 +108,7 @@ void QARPrtCreateMirrorCom::BuildGraph() {
   // Both filters hold: an object is a solid item and lies before the current feature.
   itemAgent_->SetFilter(Filter(&C::_IsASolidItem));
   itemAgent_->SetFilter(Filter(&C::_IsBeforeCurrentFeature));
-  itemAgent_->SetBehavior(kItemBehavior);
+  itemAgent_->SetBehavior(kObjectsToMirrorBehavior);
 }
 
 // ---------------------------------------------------------------------------------------------
