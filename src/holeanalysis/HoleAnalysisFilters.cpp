@@ -1,6 +1,8 @@
 // The filter ranges of the hole analysis panels.
 #include "holeanalysis/HoleAnalysisFilters.h"
 
+#include "qar/features/events.h"
+
 namespace hole_analysis {
 
 QARIQvoParm_var FilterLength(const QARIQvoParmFactory_var& factory) {
@@ -25,6 +27,19 @@ void MaximumFollowsMinimum(const QARIQvoParm_var& minimum, const QARIQvoParm_var
   LimitFrom(maximum, 0.0);
   if (lower > maximum->GetRealValue()) maximum->Valuate(lower);
   LimitFrom(maximum, lower);
+}
+
+unsigned FollowMinimumChanges(const QARIQvoParm_var& minimum, const QARIQvoParm_var& maximum) {
+  const QARIParmEvents_var events(minimum);
+  if (!events || !events->GetDispatcher()) return 0;
+  return events->GetDispatcher()->AddCallback(
+      [&minimum, &maximum](QARNotification*) { MaximumFollowsMinimum(minimum, maximum); });
+}
+
+void ReleaseRange(QARIQvoParm_var& minimum, QARIQvoParm_var& maximum, unsigned callback) {
+  if (const QARIParmEvents_var events(minimum); events && callback && events->GetDispatcher())
+    events->GetDispatcher()->RemoveCallback(callback);
+  minimum = maximum = nullptr;
 }
 
 void AppendRange(const QARIQvoParm_var& minimum, const QARIQvoParm_var& maximum, QARListValQARIQvoParm_var& list) {

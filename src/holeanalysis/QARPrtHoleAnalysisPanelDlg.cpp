@@ -17,7 +17,6 @@
 #include "qar/dlgmenus.h"
 #include "qar/dlgmultilist.h"
 #include "qar/features/analysis.h"
-#include "qar/features/events.h"
 #include "qar/features/shape.h"
 #include "qar/paramframe.h"
 #include "qar/shapedesign.h"
@@ -52,9 +51,7 @@ QARPrtHoleAnalysisPanelDlg::QARPrtHoleAnalysisPanelDlg(const QARString& name, QA
 
 QARPrtHoleAnalysisPanelDlg::~QARPrtHoleAnalysisPanelDlg() {
   for (Range* range : {&diameter_, &depth_}) {
-    if (const QARIParmEvents_var events(range->minimum); events && range->callback && events->GetDispatcher())
-      events->GetDispatcher()->RemoveCallback(range->callback);
-    range->minimum = range->maximum = nullptr;
+    hole_analysis::ReleaseRange(range->minimum, range->maximum, range->callback);
   }
   rows_.RemoveAll();
   father_ = nullptr;
@@ -143,8 +140,7 @@ void QARPrtHoleAnalysisPanelDlg::BuildRange(QARDlgFrame* frame, int row, const c
   range.maximumEditor->SetGridConstraints(row, 3, 1, 1, 0);
   SetControlSensitive(range.minimumEditor, false);
   SetControlSensitive(range.maximumEditor, false);
-  if (const QARIParmEvents_var events(range.minimum); events && events->GetDispatcher())
-    range.callback = events->GetDispatcher()->AddCallback([&range](QARNotification*) { FollowMinimum(range); });
+  range.callback = hole_analysis::FollowMinimumChanges(range.minimum, range.maximum);
 }
 
 void QARPrtHoleAnalysisPanelDlg::BuildList(QARDlgFrame* main) {
@@ -252,6 +248,3 @@ void QARPrtHoleAnalysisPanelDlg::SwitchRange(Range& range) {
 }
 
 // The maximum follows a minimum raised above it, and is never let below it.
-void QARPrtHoleAnalysisPanelDlg::FollowMinimum(Range& range) {
-  hole_analysis::MaximumFollowsMinimum(range.minimum, range.maximum);
-}

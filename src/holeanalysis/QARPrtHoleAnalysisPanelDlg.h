@@ -69,7 +69,6 @@ class QARPrtHoleAnalysisPanelDlg : public QARPrtDialog {
   void BuildList(QARDlgFrame* main);
   void SetMenuSensitive(bool sensitive);
   void SwitchRange(Range& range);
-  static void FollowMinimum(Range& range);
   QARUnicodeString Message(const char* key, const char* fallback = "") const;
 
   QARCommand* father_;                                                     // the analysis command, not owned

@@ -8,7 +8,6 @@
 #include "notifications/QARPrtHoleAnalysisListSelectionNotif.h"
 #include "qar/catalogs.h"
 #include "qar/features/analysis.h"
-#include "qar/features/events.h"
 #include "qar/guimenus.h"
 #include "qar/kstselectors.h"
 #include "qar/shapedesign.h"
@@ -47,9 +46,7 @@ QARPrtHoleAnalysisPanelVidWidget::QARPrtHoleAnalysisPanelVidWidget() { SetTempla
 
 QARPrtHoleAnalysisPanelVidWidget::~QARPrtHoleAnalysisPanelVidWidget() {
   for (Range* range : {&diameter_, &depth_}) {
-    if (const QARIParmEvents_var events(range->minimum); events && range->callback && events->GetDispatcher())
-      events->GetDispatcher()->RemoveCallback(range->callback);
-    range->minimum = range->maximum = nullptr;
+    hole_analysis::ReleaseRange(range->minimum, range->maximum, range->callback);
     range->minimumFrame = range->maximumFrame = nullptr;
   }
   typeBoxes_.fill(nullptr);
@@ -122,8 +119,7 @@ void QARPrtHoleAnalysisPanelVidWidget::InitializeRange(const QARIQvoParmFactory_
   }
   InitializeVidFrameParameter(this, range.minimum.get(), &range.minimumFrame, minimumName, QARQvo::QARQvoNoLabel);
   InitializeVidFrameParameter(this, range.maximum.get(), &range.maximumFrame, maximumName, QARQvo::QARQvoNoLabel);
-  if (const QARIParmEvents_var events(range.minimum); events && events->GetDispatcher())
-    range.callback = events->GetDispatcher()->AddCallback([&range](QARNotification*) { FollowMinimum(range); });
+  range.callback = hole_analysis::FollowMinimumChanges(range.minimum, range.maximum);
 }
 
 void QARPrtHoleAnalysisPanelVidWidget::InitializeTable() {
@@ -146,10 +142,6 @@ void QARPrtHoleAnalysisPanelVidWidget::AddEventHandlers() {
                                         &Widget::OnListElementSelectorClick);
   QARPrtVidEventSubscription::Subscribe(table_, QARKstVidGenericTable::QARKstVidGenericTableMultiSelection(), this,
                                         &Widget::OnListElementSelectorClick);
-}
-
-void QARPrtHoleAnalysisPanelVidWidget::FollowMinimum(Range& range) {
-  hole_analysis::MaximumFollowsMinimum(range.minimum, range.maximum);
 }
 
 void QARPrtHoleAnalysisPanelVidWidget::OnClickDiaDepChkBx(QARBaseUnknown* sender, QARSYPEventArgs*) {

@@ -53,7 +53,6 @@ class QARPrtHoleAnalysisPanelVidWidget : public QARKstMasterPanelVidWidget {
   void AddEventHandlers();
   void AddRow(const QARPrtHoleAnalysisRecord& record);
   void SwitchRange(Range& range, bool on);
-  static void FollowMinimum(Range& range);
   QARVidGPLabel* Label(const char* name) const;
 
   QARCommand* father_ = nullptr;  // not owned
