@@ -40,22 +40,15 @@ void QARPrtCreateMirrorCom::ExtractPath(QARPathElement* path, int position, int 
   const QARISpecObject_var part(GetPart().get());
   const auto report = [this](QARError* error) { ShowError(error); };
   mirror_paths::ReadPath(
-      [&] {
-        QARBaseUnknown* bodyOnPath = path->FindElement(QARIMechanicalTool::ClassId());
-        const QARIMechanicalTool_var body(bodyOnPath);
+      path,
+      [&](QARBaseUnknown* bodyWithResult) {
         QARISpecObject_var element;
-        if (!body || !body->GetResultFeature())
-          element = QARISpecObject_var(path->FindElement(QARIGeometricalElement::ClassId()));
+        if (!bodyWithResult) element = QARISpecObject_var(path->FindElement(QARIGeometricalElement::ClassId()));
         QARISpecObject_var object(path->FindElement(QARIShapeFeatureProperties::ClassId()));
         if (!object) object = element;
         if (object && QARIMechanicalTool_var(object)) object = nullptr;
-        if (!object) {
-          if (!body || !body->GetResultFeature()) {
-            ShowError(InputError("PrtInp2", 0x20002));
-            return;
-          }
-          object = QARISpecObject_var(bodyOnPath);
-        }
+        if (!object) object = mirror_paths::BodyAsObject(bodyWithResult, report);
+        if (!object) return;
         if (ShapeClassification(object) == 0 && position == 1 && count == 1) {
           ShowError(PatternError("PrtPattInp11", 0x20011));
           return;

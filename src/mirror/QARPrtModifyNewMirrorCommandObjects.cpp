@@ -63,19 +63,14 @@ void QARPrtModifyNewMirrorCommand::ExtractPath(QARPathElement* path, int size, c
   const QARISpecObject_var part(GetPart().get());
   const auto report = [this](QARError* error) { ManageError(error); };
   mirror_paths::ReadPath(
-      [&] {
-        QARBaseUnknown* bodyOnPath = path->FindElement(QARIMechanicalTool::ClassId());
-        const QARIMechanicalTool_var body(bodyOnPath);
+      path,
+      [&](QARBaseUnknown* bodyWithResult) {
         QARISpecObject_var feature(path->FindElement(QARIShapeFeatureProperties::ClassId()));
         if (feature && QARIMechanicalTool_var(feature)) feature = nullptr;
-        if (!feature && !(body && body->GetResultFeature()))
+        if (!feature && !bodyWithResult)
           feature = QARISpecObject_var(path->FindElement(QARIGeometricalElement::ClassId()));
         if (!feature) {
-          if (!body || !body->GetResultFeature()) {
-            ManageError(InputError("PrtInp2", 0x20002));
-            return;
-          }
-          objects.Append(QARISpecObject_var(bodyOnPath));
+          if (const QARISpecObject_var body = mirror_paths::BodyAsObject(bodyWithResult, report)) objects.Append(body);
           return;
         }
         bool noted = false;

@@ -2,6 +2,7 @@
 
 #include "mirror/MirrorObjectRules.h"
 #include "qar/brep.h"
+#include "qar/features/part.h"
 #include "qar/features/shape.h"
 #include "qar/selection.h"
 
@@ -27,11 +28,21 @@ std::vector<QARPathElement*> SelectedPaths(const std::vector<QARHandle<QARPathEl
   return paths;
 }
 
-void ReadPath(const std::function<void()>& read, const std::function<void(QARError*)>& report) {
-  QARError* error = QARXHContext::Catch(read);
+void ReadPath(QARPathElement* path, const std::function<void(QARBaseUnknown* bodyWithResult)>& read,
+              const std::function<void(QARError*)>& report) {
+  QARError* error = QARXHContext::Catch([&] {
+    QARBaseUnknown* bodyOnPath = path->FindElement(QARIMechanicalTool::ClassId());
+    const QARIMechanicalTool_var body(bodyOnPath);
+    read(body && body->GetResultFeature() ? bodyOnPath : nullptr);
+  });
   if (!error) return;
   if (error->IsAKindOf("QARMfErrSelfDescendingImport")) report(mirror_rules::InputError("PrtInp7", 0x20007));
   error->Flush();
+}
+
+QARISpecObject_var BodyAsObject(QARBaseUnknown* bodyWithResult, const std::function<void(QARError*)>& report) {
+  if (!bodyWithResult) report(mirror_rules::InputError("PrtInp2", 0x20002));
+  return QARISpecObject_var(bodyWithResult);
 }
 
 }  // namespace mirror_paths
