@@ -138,6 +138,9 @@ class QARPrtModifyThreadCom : public QARPrtModifyCmd {
                                  const QARHandle<QARIPrtThreadStandard>& standard, const QARISpecObject_var& followed);
   void TapPitchFromStandard(const QARIThread_var& thread, const QARIPrtThread_var& prt,
                             const QARHandle<QARIPrtThreadStandard>& standard, const QARISpecObject_var& followed);
+  // The classic panel's standard reset on the row looked up; a row found gives the thread its pitch,
+  // journaled: true.
+  bool TakeRowPitch(const QARIThread_var& thread, int row, double pitch);
   void FitTapDiameterAndDepth(const QARIThread_var& thread, const QARIPrtThread_var& prt,
                               const QARISpecObject_var& followed);
   void SupportResolution(int& count);

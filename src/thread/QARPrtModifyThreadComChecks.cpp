@@ -324,13 +324,8 @@ void QARPrtModifyThreadCom::ThreadDiameterFromSupport(int first, const QARIThrea
     SetNoStandard(_Thread);
     if (_VidWidget) _VidWidget->ResetComboStandard();
   }
-  int reset = 1;
-  if (_Panel) _Panel->ResetStandard(reset, row);
-  if (row != 0) {
-    thread->SetPitch(pitch);
-    Journal(&QARIPrtThreadAuto::put_Pitch);
+  if (TakeRowPitch(thread, row, pitch))
     if (QARIQvoParm_var parameter = standard->GetDescriptionParm()) parameter->ValuateText(description);
-  }
   JournalThreadStandard(_Thread);
 }
 
@@ -347,12 +342,16 @@ void QARPrtModifyThreadCom::TapPitchFromStandard(const QARIThread_var& thread, c
   int row = 0;
   standard->LookUpRow(followed, 0, description, diameter, support, pitch, row);
   if (row == 0) ReportMissingStandardRow(prt, followed);
+  TakeRowPitch(thread, row, pitch);
+}
+
+bool QARPrtModifyThreadCom::TakeRowPitch(const QARIThread_var& thread, int row, double pitch) {
   int reset = 1;
   if (_Panel) _Panel->ResetStandard(reset, row);
-  if (row != 0) {
-    thread->SetPitch(pitch);
-    Journal(&QARIPrtThreadAuto::put_Pitch);
-  }
+  if (row == 0) return false;
+  thread->SetPitch(pitch);
+  Journal(&QARIPrtThreadAuto::put_Pitch);
+  return true;
 }
 
 // Without a standard a tap's diameter is 1.1 times the support's; its depth never passes the maximum.
