@@ -90,11 +90,7 @@ bool QARPrtBoolCom::ValidFirstOperand(const QARISpecObject_var& candidate) {
   const QARISpecObject_var keptDestination = destination_;
   firstOperand_ = candidate;
   SetFirstOpndAndDestination();
-  if (!ManageLinearityError(firstOperand_, secondOperands_)) {
-    firstOperand_ = keptFirst;
-    destination_ = keptDestination;
-    return false;
-  }
+  if (!ManageLinearityError(firstOperand_, secondOperands_)) return RestoreOperands(keptFirst, keptDestination);
   return true;
 }
 
@@ -361,9 +357,7 @@ bool QARPrtBoolCom::CondAutoBoolean() {
     SetFirstOpndAndDestination();
     if (CheckBoolOperandPolarity(CastOf(mainTool), CastOf(candidate))) {
       // A refused polarity leaves no half-chosen operands behind.
-      firstOperand_ = nullptr;
-      destination_ = nullptr;
-      return false;
+      return RestoreOperands(nullptr, nullptr);
     }
   } else if (mainTool) {
     if (Same(mainTool.get(), currentTool.get()) ||
@@ -376,15 +370,15 @@ bool QARPrtBoolCom::CondAutoBoolean() {
     }
   }
   secondOperands_.Append(candidate);
-  if (!HandleMixedBoolean(firstOperand_, secondOperands_)) {
-    firstOperand_ = nullptr;
-    destination_ = nullptr;
-    return false;
-  }
+  if (!HandleMixedBoolean(firstOperand_, secondOperands_)) return RestoreOperands(nullptr, nullptr);
   if (ManageLinearityError(firstOperand_, secondOperands_)) return true;
   ExecuteUndoAtEnd();
-  firstOperand_ = nullptr;
-  destination_ = nullptr;
+  return RestoreOperands(nullptr, nullptr);
+}
+
+bool QARPrtBoolCom::RestoreOperands(const QARISpecObject_var& first, const QARISpecObject_var& destination) {
+  firstOperand_ = first;
+  destination_ = destination;
   return false;
 }
 
