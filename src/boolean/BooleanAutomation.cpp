@@ -33,3 +33,12 @@ void JournalOnOperation(const QARISpecObject_var& operation, const char* method,
   const BooleanAutomationObject automation = AutomationOfOperation(operation);
   WriteFeatureEntry(item.get(), method, automation.interfaceName, automation.object.get(), fill);
 }
+
+QARICallTrac2_var PartPropertyCall(OrvekPart* part, const char* property, QARBaseUnknown* value) {
+  QARICallTrac2_var item = ActiveJournalItem();
+  if (!item) return item;
+  item->SetMethod(property, 1, 0);
+  item->SetReceiver(OrvekPart::ClassName(), part);
+  item->SetObjectArgument(1, value, 1, 1);
+  return item;
+}

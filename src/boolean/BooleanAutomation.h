@@ -1,5 +1,6 @@
 // The automation object by which a macro names a boolean operation: the interface of its own kind
-// (add, remove, intersect or assemble) and the operation as that object.
+// (add, remove, intersect or assemble) and the operation as that object; the calls that set the
+// part's in-work object and current feature.
 #pragma once
 
 #include <functional>
@@ -20,3 +21,7 @@ BooleanAutomationObject AutomationOfOperation(const QARISpecObject_var& operatio
 // journal records.
 void JournalOnOperation(const QARISpecObject_var& operation, const char* method,
                         const std::function<void(QARICallTrac2*)>& fill);
+
+// The call that sets property (put_InWorkObject, put_CurrentFeature) of the part's automation object
+// to value, when the journal records; null otherwise. The caller inserts it or keeps it.
+QARICallTrac2_var PartPropertyCall(OrvekPart* part, const char* property, QARBaseUnknown* value);

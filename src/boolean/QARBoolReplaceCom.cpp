@@ -49,12 +49,9 @@ QARICallTrac2_var BeginReplacementLine(const QARISpecObject_var& replaced, const
 
 void JournalCurrentFeature(const QARIPrtPart_var& part, const QARISpecObject_var& current) {
   const OrvekPart_var automation(part.get());
-  if (QARICallTrac2_var item = current && automation ? ActiveJournalItem() : QARICallTrac2_var()) {
-    item->SetMethod("put_CurrentFeature", 1, 0);
-    item->SetReceiver(OrvekPart::ClassName(), automation.get());
-    item->SetObjectArgument(1, current.get(), 1, 1);
+  if (!current || !automation) return;
+  if (QARICallTrac2_var item = PartPropertyCall(automation.get(), "put_CurrentFeature", current.get()))
     QARIExecLogEnv::InsertLogItem(item.get());
-  }
 }
 
 // The replacement as a macro makes it: the operation replaced by one of that kind, answering the

@@ -2,6 +2,7 @@
 // and destruction.
 #include "boolean/QARPrtBoolCom.h"
 
+#include "boolean/BooleanAutomation.h"
 #include "boolean/BooleanOperandTerms.h"
 #include "boolean/BooleanTrace.h"
 #include "boolean/QARPrtBoolPanel.h"
@@ -234,18 +235,11 @@ void QARPrtBoolCom::JournalWhereTheUserWorks() {
                                           : editCurrentFeature_;
   if (!current || !automation || Same(current.get(), replayed.get())) return;
   if (const QARISpecObject_var inWork = part_->GetInWorkObject())
-    if (QARICallTrac2_var item = ActiveJournalItem()) {
-      item->SetMethod("put_InWorkObject", 1, 0);
-      item->SetReceiver(OrvekPart::ClassName(), automation.get());
-      item->SetObjectArgument(1, OrvekBase_var(inWork.get()).get(), 1, 1);
+    if (QARICallTrac2_var item =
+            PartPropertyCall(automation.get(), "put_InWorkObject", OrvekBase_var(inWork.get()).get()))
       QARIExecLogEnv::InsertLogItem(item.get());
-    }
-  if (QARICallTrac2_var item = ActiveJournalItem()) {
-    item->SetMethod("put_CurrentFeature", 1, 0);
-    item->SetReceiver(OrvekPart::ClassName(), automation.get());
-    item->SetObjectArgument(1, current.get(), 1, 1);
+  if (QARICallTrac2_var item = PartPropertyCall(automation.get(), "put_CurrentFeature", current.get()))
     QARIExecLogEnv::InsertLogItem(item.get());
-  }
 }
 
 // ---------------------------------------------------------------------------------------------

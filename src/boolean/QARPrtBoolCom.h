@@ -171,6 +171,9 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   QARISpecObject_var GetFatherOGS(const QARISpecObject_var& element) const;
   QARIMechanicalTool_var GetFeatureTool(const QARISpecObject_var& element) const;
   bool HandleMixedBoolean(const QARISpecObject_var& first, const QARListValQARISpecObject_var& seconds);
+  // A refused operand: the first operand and the destination given back (to what they were, or to
+  // none); false, the refusal's answer.
+  bool RestoreOperands(const QARISpecObject_var& first, const QARISpecObject_var& destination);
   long IsMixedOrderedNonOrderedSelection(const QARISpecObject_var& first, const QARISpecObject_var& second);
   bool ManageLinearityError(const QARISpecObject_var& first, const QARListValQARISpecObject_var& seconds);
   bool ManageLinearityErrorForSingleSelection(const QARISpecObject_var& first,

@@ -90,11 +90,7 @@ bool QARPrtBoolCom::ValidFirstOperand(const QARISpecObject_var& candidate) {
   const QARISpecObject_var keptDestination = destination_;
   firstOperand_ = candidate;
   SetFirstOpndAndDestination();
-  if (!ManageLinearityError(firstOperand_, secondOperands_)) {
-    firstOperand_ = keptFirst;
-    destination_ = keptDestination;
-    return false;
-  }
+  if (!ManageLinearityError(firstOperand_, secondOperands_)) return RestoreOperands(keptFirst, keptDestination);
   return true;
 }
 
@@ -282,26 +278,26 @@ bool QARPrtBoolCom::CheckLinearity(const QARISpecObject_var& first, const QARISp
   auto unordered = [this](const QARBaseUnknown* object) {
     return setServices_ && SUCCEEDED(setServices_->IsShapeDesignElement(const_cast<QARBaseUnknown*>(object)));
   };
+  // An edited operation: second is ordered against the first second operand when the operation
+  // aggregates it, else against the operation itself.
+  auto placedForTheEdit = [&] {
+    const QARISpecObject_var operand = secondOperands_.Size() > 0 ? secondOperands_[1] : QARISpecObject_var();
+    if (operand && IsAggregatedBy(operand, feature_))
+      return ordering->Compare(operand.get(), second.get(), 0, nullptr) != 1;
+    return ordering->Compare(second.get(), feature_.get(), 2, false, nullptr) != 1;
+  };
   if (IsInPartContext()) {
     QARIMechanicalTool_var tool = CastOf(first);
     if (!tool && setServices_ && first && SUCCEEDED(setServices_->IsInsideATool(first.get())))
       tool = GetFeatureTool(first);
     if (!setServices_ || unordered(tool.get()) || unordered(second.get())) return true;
     if (creationMode_ == 1) return ordering->Compare(second.get(), first.get(), 2, false, nullptr) != 1;
-    const QARISpecObject_var operand = secondOperands_.Size() > 0 ? secondOperands_[1] : QARISpecObject_var();
-    if (operand && IsAggregatedBy(operand, feature_))
-      return ordering->Compare(operand.get(), second.get(), 0, nullptr) != 1;
-    return ordering->Compare(second.get(), feature_.get(), 2, false, nullptr) != 1;
+    return placedForTheEdit();
   }
   const QARIZVNTool_var currentTool(part_ ? part_->GetCurrentTool().get() : nullptr);
   if (!currentTool || !IsOrderedGeometricalSet(part_->GetCurrentTool())) return true;
   if (!setServices_ || unordered(second.get()) || !second || !second->GetFather()) return true;
-  if (creationMode_ == 0) {
-    const QARISpecObject_var operand = secondOperands_.Size() > 0 ? secondOperands_[1] : QARISpecObject_var();
-    if (operand && IsAggregatedBy(operand, feature_))
-      return ordering->Compare(operand.get(), second.get(), 0, nullptr) != 1;
-    return ordering->Compare(second.get(), feature_.get(), 2, false, nullptr) != 1;
-  }
+  if (creationMode_ == 0) return placedForTheEdit();
   return ordering->Compare(second.get(), part_->GetCurrentFeature().get(), 2, false, nullptr) != 1;
 }
 
@@ -361,9 +357,7 @@ bool QARPrtBoolCom::CondAutoBoolean() {
     SetFirstOpndAndDestination();
     if (CheckBoolOperandPolarity(CastOf(mainTool), CastOf(candidate))) {
       // A refused polarity leaves no half-chosen operands behind.
-      firstOperand_ = nullptr;
-      destination_ = nullptr;
-      return false;
+      return RestoreOperands(nullptr, nullptr);
     }
   } else if (mainTool) {
     if (Same(mainTool.get(), currentTool.get()) ||
@@ -376,15 +370,15 @@ bool QARPrtBoolCom::CondAutoBoolean() {
     }
   }
   secondOperands_.Append(candidate);
-  if (!HandleMixedBoolean(firstOperand_, secondOperands_)) {
-    firstOperand_ = nullptr;
-    destination_ = nullptr;
-    return false;
-  }
+  if (!HandleMixedBoolean(firstOperand_, secondOperands_)) return RestoreOperands(nullptr, nullptr);
   if (ManageLinearityError(firstOperand_, secondOperands_)) return true;
   ExecuteUndoAtEnd();
-  firstOperand_ = nullptr;
-  destination_ = nullptr;
+  return RestoreOperands(nullptr, nullptr);
+}
+
+bool QARPrtBoolCom::RestoreOperands(const QARISpecObject_var& first, const QARISpecObject_var& destination) {
+  firstOperand_ = first;
+  destination_ = destination;
   return false;
 }
 

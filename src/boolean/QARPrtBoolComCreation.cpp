@@ -374,22 +374,17 @@ void QARPrtBoolCom::SetOperandsForAutomation() {
   const OrvekShapeFactory_var factory(part_.get());
   const bool volumeForm = IsInVolumeContext() || (IsInPartContext() && FirstSecondIsVolume());
   if (!volumeForm) {
-    QARICallTrac2_var inWork = ActiveJournalItem();
+    QARICallTrac2_var inWork = PartPropertyCall(OrvekPart_var(part_.get()).get(), "put_InWorkObject",
+                                                OrvekBody_var(GetFeatureTool(firstOperand_).get()).get());
     if (!inWork) return;
-    inWork->SetMethod("put_InWorkObject", 1, 0);
-    inWork->SetReceiver(OrvekPart::ClassName(), OrvekPart_var(part_.get()).get());
-    inWork->SetObjectArgument(1, OrvekBody_var(GetFeatureTool(firstOperand_).get()).get(), 1, 1);
     creationEntry_.push_back(inWork);
     // The operation goes after its first operand: when that is not the body's last solid the
     // macro is told, so that it makes the operation in the same place.
     if (const QARISpecObject_var last = LastSolidOfBody(GetFeatureTool(firstOperand_));
         firstOperand_ && !CastOf(firstOperand_) && !Same(last.get(), firstOperand_.get()))
-      if (QARICallTrac2_var current = ActiveJournalItem()) {
-        current->SetMethod("put_CurrentFeature", 1, 0);
-        current->SetReceiver(OrvekPart::ClassName(), OrvekPart_var(part_.get()).get());
-        current->SetObjectArgument(1, firstOperand_.get(), 1, 1);
+      if (QARICallTrac2_var current =
+              PartPropertyCall(OrvekPart_var(part_.get()).get(), "put_CurrentFeature", firstOperand_.get()))
         creationEntry_.push_back(current);
-      }
     const char* method = operation == OpAssemble    ? "AddNewAssemble"
                          : operation == OpIntersect ? "AddNewIntersect"
                          : operation == OpAdd       ? "AddNewAdd"

@@ -2,7 +2,9 @@
 #include "holeanalysis/HoleAnalysisTypes.h"
 
 #include <algorithm>
+#include <string>
 
+#include "qar/catalogs.h"
 #include "qar/features/analysis.h"
 #include "qar/features/part.h"
 
@@ -15,6 +17,17 @@ std::array<int, kTypeCount> CountTypes(const QARRawCollPV& all) {
     if (record && IsKnownType(record->_Type)) ++counts[static_cast<size_t>(record->_Type - 1)];
   }
   return counts;
+}
+
+std::array<QARUnicodeString, kTypeCount> CountTexts(const QARRawCollPV& all) {
+  const std::array<int, kTypeCount> counts = CountTypes(all);
+  std::array<QARUnicodeString, kTypeCount> texts;
+  for (size_t i = 0; i < counts.size(); ++i) texts[i].BuildFromNum(counts[i], "%d");
+  return texts;
+}
+
+QARUnicodeString TotalText(const char* catalog, int count) {
+  return QARUnicodeString((std::to_string(count) + " ").c_str()) + QARMsgCatalog::BuildMessage(catalog, "Elements");
 }
 
 QARRawCollPV ShownRecords(const QARRawCollPV& shown, const QARRawCollPV& all) {

@@ -1,7 +1,7 @@
 // What both hole analysis panels know of the five hole types, in the order of the type flags
 // (simple, tapered, counterbored, countersunk, counterdrilled): the icon of a row, the filter check
 // box, and the counts of the records, shown or not, that a panel shows for each type; and the text
-// that names a hole that is no feature.
+// that names a hole that is no feature; the total and the counts a panel shows.
 #pragma once
 
 #include <array>
@@ -33,6 +33,12 @@ inline bool IsKnownType(int type) { return type >= 1 && type <= kTypeCount; }
 
 // The records of each type among all records, whatever the filters kept.
 std::array<int, kTypeCount> CountTypes(const QARRawCollPV& all);
+
+// The counts of CountTypes as a panel shows them, one text a type.
+std::array<QARUnicodeString, kTypeCount> CountTexts(const QARRawCollPV& all);
+
+// The total a panel shows: the count, a space and the word "Elements" of the panel's catalog.
+QARUnicodeString TotalText(const char* catalog, int count);
 
 // The rows a table shows: the records the filters kept, read only where both lists hold a
 // position, so that lists of different lengths are never read past their ends.

@@ -3,7 +3,6 @@
 #include "holeanalysis/QARPrtHoleAnalysisPanelDlg.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "analysis/AnalysisTableTitles.h"
@@ -11,13 +10,13 @@
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "holeanalysis/HoleAnalysisFilters.h"
 #include "notifications/QARPrtHoleAnalysisListSelectionNotif.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/dlgmenus.h"
 #include "qar/dlgmultilist.h"
 #include "qar/features/analysis.h"
-#include "qar/features/events.h"
 #include "qar/features/shape.h"
 #include "qar/paramframe.h"
 #include "qar/shapedesign.h"
@@ -36,18 +35,6 @@ constexpr const char* kHoleAnalysisPanelDlgCatalog = "QARPrtHoleAnalysisPanelDlg
 constexpr std::array<const char*, hole_analysis::kTypeCount> kCounterLabels = {
     "SimpleHolesLbl", "TaperedHolesLbl", "CounterBoredHolesLbl", "CounterSunkHolesLbl", "CounterDrilledHolesLbl"};
 
-// A length of the filters, in the part the user works in, never below 0.
-QARIQvoParm_var FilterLength(const QARIQvoParmFactory_var& factory) {
-  if (!factory) return QARIQvoParm_var();
-  QARIQvoParm_var parameter = factory->CreateLength(QARUnicodeString(), 0.0);
-  if (!parameter) return parameter;
-  if (QARIParmManipulator_var range = factory->CreateParmManipulator()) {
-    range->SetRange(0.0, QARParmLimitIncluded, 0.0, QARParmNoLimit);
-    parameter->SetManipulator(range.get());
-  }
-  return parameter;
-}
-
 }  // namespace
 
 QARPrtHoleAnalysisPanelDlg::QARPrtHoleAnalysisPanelDlg(const QARString& name, QARDlgStyle style, QARCommand* father)
@@ -64,9 +51,7 @@ QARPrtHoleAnalysisPanelDlg::QARPrtHoleAnalysisPanelDlg(const QARString& name, QA
 
 QARPrtHoleAnalysisPanelDlg::~QARPrtHoleAnalysisPanelDlg() {
   for (Range* range : {&diameter_, &depth_}) {
-    if (const QARIParmEvents_var events(range->minimum); events && range->callback && events->GetDispatcher())
-      events->GetDispatcher()->RemoveCallback(range->callback);
-    range->minimum = range->maximum = nullptr;
+    hole_analysis::ReleaseRange(range->minimum, range->maximum, range->callback);
   }
   rows_.RemoveAll();
   father_ = nullptr;
@@ -78,11 +63,6 @@ QARString QARPrtHoleAnalysisPanelDlg::GetResourceFilename(int index) const {
 
 QARUnicodeString QARPrtHoleAnalysisPanelDlg::Message(const char* key, const char* fallback) const {
   return ResourceTextOr(*this, key, fallback);
-}
-
-QARUnicodeString QARPrtHoleAnalysisPanelDlg::TotalText(int count) const {
-  return QARUnicodeString((std::to_string(count) + " ").c_str()) +
-         QARMsgCatalog::BuildMessage("QARPrtHoleAnalysisPanelDlg", "Elements");
 }
 
 void QARPrtHoleAnalysisPanelDlg::Initialize() {
@@ -122,7 +102,7 @@ void QARPrtHoleAnalysisPanelDlg::BuildFilters(QARDlgFrame* main) {
   TitledFromResources(*this, new QARDlgLabel(filters, "HolesFoundLbl"))->SetGridConstraints(0, 0, 1, 1, 0);
   totalLabel_ = new QARDlgLabel(filters, "TotalHolesFoundLbl");
   totalLabel_->SetGridConstraints(0, 1, 1, 1, 0);
-  totalLabel_->SetTitle(TotalText(0));
+  totalLabel_->SetTitle(hole_analysis::TotalText(kHoleAnalysisPanelDlgCatalog, 0));
   (new QARDlgSeparator(filters, "HolesFoundSeparator", kSeparatorStyle))->SetGridConstraints(1, 0, 1, 5, 0);
   auto* types = new QARDlgFrame(filters, "TypeFrm", kFrameStyle);
   types->SetGridConstraints(2, 0, 1, 5, 0);
@@ -149,8 +129,8 @@ void QARPrtHoleAnalysisPanelDlg::BuildFilters(QARDlgFrame* main) {
 void QARPrtHoleAnalysisPanelDlg::BuildRange(QARDlgFrame* frame, int row, const char* box, const char* minimum,
                                             const char* label, const char* maximum, Range& range) {
   const QARIQvoParmFactory_var factory(QARGuiBasicUtilitiesServices::GetCurrentContainer());
-  range.minimum = FilterLength(factory);
-  range.maximum = FilterLength(factory);
+  range.minimum = hole_analysis::FilterLength(factory);
+  range.maximum = hole_analysis::FilterLength(factory);
   range.box = TitledFromResources(*this, new QARDlgCheckButton(frame, box));
   range.box->SetGridConstraints(row, 0, 1, 1, 0);
   range.minimumEditor = new QARQvoParamFrame(frame, minimum, range.minimum, kValueEditorStyle, QARUnicodeString());
@@ -160,8 +140,7 @@ void QARPrtHoleAnalysisPanelDlg::BuildRange(QARDlgFrame* frame, int row, const c
   range.maximumEditor->SetGridConstraints(row, 3, 1, 1, 0);
   SetControlSensitive(range.minimumEditor, false);
   SetControlSensitive(range.maximumEditor, false);
-  if (const QARIParmEvents_var events(range.minimum); events && events->GetDispatcher())
-    range.callback = events->GetDispatcher()->AddCallback([&range](QARNotification*) { FollowMinimum(range); });
+  range.callback = hole_analysis::FollowMinimumChanges(range.minimum, range.maximum);
 }
 
 void QARPrtHoleAnalysisPanelDlg::BuildList(QARDlgFrame* main) {
@@ -212,28 +191,19 @@ HRESULT QARPrtHoleAnalysisPanelDlg::SetAnalysisTable(QARRawCollPV& shown, QARRaw
     list_->SetColumnItem(2, record._Diameter ? record._Diameter->Show() : QARUnicodeString(), line);
     list_->SetColumnItem(3, record._Depth ? record._Depth->Show() : QARUnicodeString(), line);
   }
-  if (totalLabel_) totalLabel_->SetTitle(TotalText(all.Size()));
-  const std::array<int, hole_analysis::kTypeCount> counts = hole_analysis::CountTypes(all);
-  for (size_t i = 0; i < counts.size(); ++i) {
-    QARUnicodeString count;
-    count.BuildFromNum(counts[i], "%d");
-    if (typeCounters_[i]) typeCounters_[i]->SetTitle(count);
-  }
+  if (totalLabel_) totalLabel_->SetTitle(hole_analysis::TotalText(kHoleAnalysisPanelDlgCatalog, all.Size()));
+  const std::array<QARUnicodeString, hole_analysis::kTypeCount> counts = hole_analysis::CountTexts(all);
+  for (size_t i = 0; i < counts.size(); ++i)
+    if (typeCounters_[i]) typeCounters_[i]->SetTitle(counts[i]);
   return S_OK;
 }
 
 HRESULT QARPrtHoleAnalysisPanelDlg::GetAllFiltersStatus(QARRawCollint& types, QARListValQARIQvoParm_var& diameter,
                                                         QARListValQARIQvoParm_var& depth) {
-  if (std::all_of(typeBoxes_.begin(), typeBoxes_.end(), [](const QARDlgCheckButton* box) { return box; }))
-    for (const QARDlgCheckButton* box : typeBoxes_) types.Append(box->GetState() == QARDlgUncheck ? 0 : 1);
-  if (diameter_.minimum && diameter_.maximum) {
-    diameter.Append(diameter_.minimum);
-    diameter.Append(diameter_.maximum);
-  }
-  if (depth_.minimum && depth_.maximum) {
-    depth.Append(depth_.minimum);
-    depth.Append(depth_.maximum);
-  }
+  hole_analysis::AppendTypeFilters(
+      typeBoxes_, [](const QARDlgCheckButton& box) { return box.GetState() != QARDlgUncheck; }, types);
+  hole_analysis::AppendRange(diameter_.minimum, diameter_.maximum, diameter);
+  hole_analysis::AppendRange(depth_.minimum, depth_.maximum, depth);
   return S_OK;
 }
 
@@ -272,20 +242,9 @@ void QARPrtHoleAnalysisPanelDlg::SwitchRange(Range& range) {
   SetControlSensitive(range.minimumEditor, on);
   SetControlSensitive(range.maximumEditor, on);
   if (on || !range.minimum || !range.maximum) return;
-  for (const QARIQvoParm_var& parameter : {range.minimum, range.maximum})
-    if (const QARIParmManipulator_var limits = parameter->GetManipulator())
-      limits->SetRange(0.0, QARParmLimitIncluded, 0.0, QARParmNoLimit);
+  for (const QARIQvoParm_var& parameter : {range.minimum, range.maximum}) hole_analysis::LimitFrom(parameter, 0.0);
   range.minimum->Valuate(0.0);
   range.maximum->Valuate(0.0);
 }
 
 // The maximum follows a minimum raised above it, and is never let below it.
-void QARPrtHoleAnalysisPanelDlg::FollowMinimum(Range& range) {
-  if (!range.minimum || !range.maximum) return;
-  const double minimum = range.minimum->GetRealValue();
-  if (const QARIParmManipulator_var limits = range.maximum->GetManipulator())
-    limits->SetRange(0.0, QARParmLimitIncluded, 0.0, QARParmNoLimit);
-  if (minimum > range.maximum->GetRealValue()) range.maximum->Valuate(minimum);
-  if (const QARIParmManipulator_var limits = range.maximum->GetManipulator())
-    limits->SetRange(minimum, QARParmLimitIncluded, 0.0, QARParmNoLimit);
-}

@@ -69,9 +69,7 @@ class QARPrtHoleAnalysisPanelDlg : public QARPrtDialog {
   void BuildList(QARDlgFrame* main);
   void SetMenuSensitive(bool sensitive);
   void SwitchRange(Range& range);
-  static void FollowMinimum(Range& range);
   QARUnicodeString Message(const char* key, const char* fallback = "") const;
-  QARUnicodeString TotalText(int count) const;
 
   QARCommand* father_;                                                     // the analysis command, not owned
   std::array<QARUnicodeString, hole_analysis::kTypeCount + 1> typeNames_;  // index 0: no type

@@ -2,15 +2,12 @@
 // table and counts it fills and the rows it sends as picked.
 #include "holeanalysis/QARPrtHoleAnalysisPanelVidWidget.h"
 
-#include <algorithm>
-#include <string>
-
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
+#include "holeanalysis/HoleAnalysisFilters.h"
 #include "notifications/QARPrtHoleAnalysisListSelectionNotif.h"
 #include "qar/catalogs.h"
 #include "qar/features/analysis.h"
-#include "qar/features/events.h"
 #include "qar/guimenus.h"
 #include "qar/kstselectors.h"
 #include "qar/shapedesign.h"
@@ -37,12 +34,6 @@ QARUnicodeString Message(const char* key) {
   return QARMsgCatalog::BuildMessage(kHoleAnalysisPanelVidWidgetCatalog, key);
 }
 
-// A range's value never lies below 0 nor, for a maximum, below lower.
-void LimitFrom(const QARIQvoParm_var& parameter, double lower) {
-  if (const QARIParmManipulator_var limits = parameter ? parameter->GetManipulator() : QARIParmManipulator_var())
-    limits->SetRange(lower, QARParmLimitIncluded, 0.0, QARParmNoLimit);
-}
-
 }  // namespace
 
 QARPrtHoleAnalysisPanelVidWidget::QARPrtHoleAnalysisPanelVidWidget(QARCommand* dialog, const QARString& name)
@@ -55,9 +46,7 @@ QARPrtHoleAnalysisPanelVidWidget::QARPrtHoleAnalysisPanelVidWidget() { SetTempla
 
 QARPrtHoleAnalysisPanelVidWidget::~QARPrtHoleAnalysisPanelVidWidget() {
   for (Range* range : {&diameter_, &depth_}) {
-    if (const QARIParmEvents_var events(range->minimum); events && range->callback && events->GetDispatcher())
-      events->GetDispatcher()->RemoveCallback(range->callback);
-    range->minimum = range->maximum = nullptr;
+    hole_analysis::ReleaseRange(range->minimum, range->maximum, range->callback);
     range->minimumFrame = range->maximumFrame = nullptr;
   }
   typeBoxes_.fill(nullptr);
@@ -85,18 +74,13 @@ QARVidGPLabel* QARPrtHoleAnalysisPanelVidWidget::Label(const char* name) const {
   return QARPrtVidNamedChild<QARVidGPLabel>(*this, name);
 }
 
-QARUnicodeString QARPrtHoleAnalysisPanelVidWidget::TotalText(int count) const {
-  return QARUnicodeString((std::to_string(count) + " ").c_str()) +
-         QARMsgCatalog::BuildMessage("QARPrtHoleAnalysisPanelVidWidget", "Elements");
-}
-
 void QARPrtHoleAnalysisPanelVidWidget::InitializeWidget() {
   InitializeTypeNames();
   // Every type is analysed until the user leaves one out.
   for (QARVidCtlCheckBox* box : typeBoxes_)
     if (box) box->SetCheckState(QARVidChecked);
   if (QARVidGPLabel* total = Label("TotalHolesFoundLbl")) {
-    total->SetText(TotalText(0));
+    total->SetText(hole_analysis::TotalText(kHoleAnalysisPanelVidWidgetCatalog, 0));
     total->SetTextColor(kCountColour);
   }
   for (const char* name : kCountLabels)
@@ -130,18 +114,12 @@ void QARPrtHoleAnalysisPanelVidWidget::InitializeRanges() {
 void QARPrtHoleAnalysisPanelVidWidget::InitializeRange(const QARIQvoParmFactory_var& factory, Range& range,
                                                        const char* minimumName, const char* maximumName) {
   for (QARIQvoParm_var* parameter : {&range.minimum, &range.maximum}) {
-    *parameter = factory->CreateLength(QARUnicodeString(), 0.0);
-    if (!*parameter) continue;
-    if (const QARIParmManipulator_var limits = factory->CreateParmManipulator()) {
-      limits->SetRange(0.0, QARParmLimitIncluded, 0.0, QARParmNoLimit);
-      (*parameter)->SetManipulator(limits.get());
-    }
-    (*parameter)->SetUserAccessMode(kReadOnly);
+    *parameter = hole_analysis::FilterLength(factory);
+    if (*parameter) (*parameter)->SetUserAccessMode(kReadOnly);
   }
   InitializeVidFrameParameter(this, range.minimum.get(), &range.minimumFrame, minimumName, QARQvo::QARQvoNoLabel);
   InitializeVidFrameParameter(this, range.maximum.get(), &range.maximumFrame, maximumName, QARQvo::QARQvoNoLabel);
-  if (const QARIParmEvents_var events(range.minimum); events && events->GetDispatcher())
-    range.callback = events->GetDispatcher()->AddCallback([&range](QARNotification*) { FollowMinimum(range); });
+  range.callback = hole_analysis::FollowMinimumChanges(range.minimum, range.maximum);
 }
 
 void QARPrtHoleAnalysisPanelVidWidget::InitializeTable() {
@@ -166,14 +144,6 @@ void QARPrtHoleAnalysisPanelVidWidget::AddEventHandlers() {
                                         &Widget::OnListElementSelectorClick);
 }
 
-void QARPrtHoleAnalysisPanelVidWidget::FollowMinimum(Range& range) {
-  if (!range.minimum || !range.maximum) return;
-  const double minimum = range.minimum->GetRealValue();
-  LimitFrom(range.maximum, 0.0);
-  if (minimum > range.maximum->GetRealValue()) range.maximum->Valuate(minimum);
-  LimitFrom(range.maximum, minimum);
-}
-
 void QARPrtHoleAnalysisPanelVidWidget::OnClickDiaDepChkBx(QARBaseUnknown* sender, QARSYPEventArgs*) {
   auto* box = dynamic_cast<QARVidCtlCheckBox*>(sender);
   if (!box) return;
@@ -188,7 +158,7 @@ void QARPrtHoleAnalysisPanelVidWidget::SwitchRange(Range& range, bool on) {
   if (!range.minimum || !range.maximum) return;
   for (const QARIQvoParm_var& parameter : {range.minimum, range.maximum}) {
     parameter->SetUserAccessMode(kEditable);
-    LimitFrom(parameter, 0.0);
+    hole_analysis::LimitFrom(parameter, 0.0);
     parameter->Valuate(0.0);
   }
   for (const QARIQvoParm_var& parameter : {range.minimum, range.maximum})
@@ -197,13 +167,10 @@ void QARPrtHoleAnalysisPanelVidWidget::SwitchRange(Range& range, bool on) {
 
 void QARPrtHoleAnalysisPanelVidWidget::GetAllFiltersStatus(QARRawCollint& types, QARListValQARIQvoParm_var& diameter,
                                                            QARListValQARIQvoParm_var& depth) {
-  if (std::all_of(typeBoxes_.begin(), typeBoxes_.end(), [](const QARVidCtlCheckBox* box) { return box; }))
-    for (const QARVidCtlCheckBox* box : typeBoxes_) types.Append(box->GetCheckState() == QARVidChecked ? 1 : 0);
-  for (auto [range, list] : {std::pair{&diameter_, &diameter}, std::pair{&depth_, &depth}}) {
-    if (!range->minimum || !range->maximum) continue;
-    list->Append(range->minimum);
-    list->Append(range->maximum);
-  }
+  hole_analysis::AppendTypeFilters(
+      typeBoxes_, [](const QARVidCtlCheckBox& box) { return box.GetCheckState() == QARVidChecked; }, types);
+  hole_analysis::AppendRange(diameter_.minimum, diameter_.maximum, diameter);
+  hole_analysis::AppendRange(depth_.minimum, depth_.maximum, depth);
 }
 
 void QARPrtHoleAnalysisPanelVidWidget::SetAnalysisTable(const QARRawCollPV& shown, const QARRawCollPV& all) {
@@ -212,13 +179,11 @@ void QARPrtHoleAnalysisPanelVidWidget::SetAnalysisTable(const QARRawCollPV& show
   table_->SetEnableFlag(1);
   rows_ = hole_analysis::ShownRecords(shown, all);
   for (int row = 1; row <= rows_.Size(); ++row) AddRow(*static_cast<const QARPrtHoleAnalysisRecord*>(rows_[row]));
-  if (QARVidGPLabel* total = Label("TotalHolesFoundLbl")) total->SetText(TotalText(all.Size()));
-  const std::array<int, hole_analysis::kTypeCount> counts = hole_analysis::CountTypes(all);
-  for (size_t i = 0; i < counts.size(); ++i) {
-    QARUnicodeString count;
-    count.BuildFromNum(counts[i], "%d");
-    if (QARVidGPLabel* label = Label(kCountLabels[i])) label->SetText(count);
-  }
+  if (QARVidGPLabel* total = Label("TotalHolesFoundLbl"))
+    total->SetText(hole_analysis::TotalText(kHoleAnalysisPanelVidWidgetCatalog, all.Size()));
+  const std::array<QARUnicodeString, hole_analysis::kTypeCount> counts = hole_analysis::CountTexts(all);
+  for (size_t i = 0; i < counts.size(); ++i)
+    if (QARVidGPLabel* label = Label(kCountLabels[i])) label->SetText(counts[i]);
 }
 
 void QARPrtHoleAnalysisPanelVidWidget::AddRow(const QARPrtHoleAnalysisRecord& record) {

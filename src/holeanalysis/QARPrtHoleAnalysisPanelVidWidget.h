@@ -53,9 +53,7 @@ class QARPrtHoleAnalysisPanelVidWidget : public QARKstMasterPanelVidWidget {
   void AddEventHandlers();
   void AddRow(const QARPrtHoleAnalysisRecord& record);
   void SwitchRange(Range& range, bool on);
-  static void FollowMinimum(Range& range);
   QARVidGPLabel* Label(const char* name) const;
-  QARUnicodeString TotalText(int count) const;
 
   QARCommand* father_ = nullptr;  // not owned
   std::array<QARVidCtlCheckBox*, hole_analysis::kTypeCount> typeBoxes_{};

@@ -45,6 +45,11 @@ bool IsTransformationFeature(const QARISpecObject_var& object) {
   return object && (QARIPrtPattern_var(object) || QARIMirror_var(object) || IsOfLateType(object, {"Disconnect"}));
 }
 
+bool IsCompZonesSolid(const QARISpecObject_var& object) {
+  const QARSpecObject* spec = QARSpecObject::From(object.get());
+  return spec && spec->GetLateTypeMeta()->IsAKindOf("QARCompZonesSolid");
+}
+
 bool IsDirectShapeEditing(const QARISpecObject_var& object) {
   return object && IsOfLateType(object, {"RemodixFeature"});
 }
@@ -73,6 +78,15 @@ QARError* InWorkPositionError(const QARISpecObject_var& part, const QARISpecObje
   }
   if (PositionIn(father, object) > PositionIn(father, inWork)) return InputError("PrtInp4", 0x20004);
   return nullptr;
+}
+
+void AppendWhereInWorkAllows(const QARISpecObject_var& part, const QARISpecObject_var& object,
+                             QARListValQARISpecObject_var& objects, const std::function<void(QARError*)>& report) {
+  if (QARError* position = InWorkPositionError(part, object)) {
+    report(position);
+    return;
+  }
+  objects.Append(object);
 }
 
 QARListValQARISpecObject_var WithoutDuplicates(const QARListValQARISpecObject_var& list) {

@@ -5,6 +5,8 @@
 // creation command.
 #pragma once
 
+#include <functional>
+
 #include "qar/errors.h"
 #include "qar/features/spec.h"
 
@@ -15,6 +17,8 @@ namespace mirror_rules {
 bool IsRefusedKind(const QARISpecObject_var& object);
 // A pattern, a mirror or a disconnect feature.
 bool IsTransformationFeature(const QARISpecObject_var& object);
+// A compartment zone solid.
+bool IsCompZonesSolid(const QARISpecObject_var& object);
 // A direct-shape-editing feature.
 bool IsDirectShapeEditing(const QARISpecObject_var& object);
 // The host's shape classification of the object: 1 for an object that stands mirrored on its own.
@@ -27,6 +31,10 @@ QARUnicodeString NameOf(const QARISpecObject_var& object);
 // "PrtInp3" when the object lies outside the in-work object's body and is not the in-work object,
 // "PrtInp4" when it lies after the in-work object in its body; null when it may be mirrored.
 QARError* InWorkPositionError(const QARISpecObject_var& part, const QARISpecObject_var& object);
+
+// The object appended to objects when InWorkPositionError finds nothing; else that error reported.
+void AppendWhereInWorkAllows(const QARISpecObject_var& part, const QARISpecObject_var& object,
+                             QARListValQARISpecObject_var& objects, const std::function<void(QARError*)>& report);
 
 // The list's objects, each once, in the order of their first occurrence: a user's list of objects
 // to mirror holds an object once, however many paths to it were selected.

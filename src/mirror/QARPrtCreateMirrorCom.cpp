@@ -6,10 +6,12 @@
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "mirror/MirrorAgentBehaviors.h"
 #include "mirror/MirrorJournal.h"
 #include "mirror/MirrorObjectRules.h"
 #include "mirror/MirroringElement.h"
 #include "mirror/QARPrtModifyMirrorCommand.h"
+#include "mirror/SelectedObjectPaths.h"
 #include "qar/agents.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
@@ -24,7 +26,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateMirrorCom, QARPrtCreateCom, TypeOfClass_Impl
 namespace {
 
 constexpr QARAgentBehavior kPlaneBehavior = 0x800844;
-constexpr QARAgentBehavior kItemBehavior = 0x840804;
 
 }  // namespace
 
@@ -107,7 +108,7 @@ void QARPrtCreateMirrorCom::BuildGraph() {
   // Both filters hold: an object is a solid item and lies before the current feature.
   itemAgent_->SetFilter(Filter(&C::_IsASolidItem));
   itemAgent_->SetFilter(Filter(&C::_IsBeforeCurrentFeature));
-  itemAgent_->SetBehavior(kItemBehavior);
+  itemAgent_->SetBehavior(kObjectsToMirrorBehavior);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -121,15 +122,9 @@ bool QARPrtCreateMirrorCom::_ReadCSO(void*) {
   preselectedObjects_.clear();
   planeAgent_->InitializeAcquisition();
   if (!cso) return false;
-  std::vector<QARPathElement*> objects;
-  for (int i = 1; i <= cso->GetSize(); ++i) {
-    auto* path = dynamic_cast<QARPathElement*>(cso->GetElement(i));
-    if (!path) continue;
-    // Every plane goes to the mirroring element, the one read last staying; none is an object.
-    if (planeAgent_->TakePick(path)) continue;
-    if (path->FindElement(QARIGeometricalElement::ClassName()) || path->FindElement(QARIShape::ClassName()))
-      objects.push_back(path);
-  }
+  // Every plane goes to the mirroring element, the one read last staying; none is an object.
+  const std::vector<QARPathElement*> objects =
+      mirror_paths::ObjectPathsOf(*cso, [this](QARPathElement* path) { return planeAgent_->TakePick(path); });
   // The objects are taken as one selection when they are solid items; the rules of what may be
   // mirrored then judge each of them.
   if (!objects.empty() && AreSolidItems(objects)) {

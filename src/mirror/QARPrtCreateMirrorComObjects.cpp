@@ -5,6 +5,7 @@
 #include "mirror/MirrorObjectRules.h"
 #include "mirror/QARPrtCreateMirrorCom.h"
 #include "mirror/QARPrtModifyMirrorCommand.h"
+#include "mirror/SelectedObjectPaths.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/editor.h"
@@ -18,10 +19,7 @@ using namespace mirror_rules;
 QARListValQARISpecObject_var QARPrtCreateMirrorCom::ExtractItemList(QARPathElementAgent* agent) {
   QARListValQARISpecObject_var objects;
   if (!agent || !QARFrmEditor::GetCurrentEditor()) return objects;
-  std::vector<QARPathElement*> paths;
-  paths.reserve(preselectedObjects_.size() + 1);
-  for (const auto& path : preselectedObjects_) paths.push_back(path.get());
-  if (paths.empty() && agent->GetValue()) paths.push_back(agent->GetValue());
+  const std::vector<QARPathElement*> paths = mirror_paths::SelectedPaths(preselectedObjects_, *agent);
   for (size_t i = 0; i < paths.size(); ++i)
     ExtractPath(paths[i], static_cast<int>(i) + 1, static_cast<int>(paths.size()), objects);
   preselectedObjects_.clear();
@@ -40,40 +38,26 @@ QARListValQARISpecObject_var QARPrtCreateMirrorCom::ExtractItemList(QARPathEleme
 void QARPrtCreateMirrorCom::ExtractPath(QARPathElement* path, int position, int count,
                                         QARListValQARISpecObject_var& objects) {
   const QARISpecObject_var part(GetPart().get());
-  QARError* error = QARXHContext::Catch([&] {
-    QARBaseUnknown* bodyOnPath = path->FindElement(QARIMechanicalTool::ClassId());
-    const QARIMechanicalTool_var body(bodyOnPath);
-    QARISpecObject_var element;
-    if (!body || !body->GetResultFeature())
-      element = QARISpecObject_var(path->FindElement(QARIGeometricalElement::ClassId()));
-    QARISpecObject_var object(path->FindElement(QARIShapeFeatureProperties::ClassId()));
-    if (!object) object = element;
-    if (object && QARIMechanicalTool_var(object)) object = nullptr;
-    if (!object) {
-      if (!body || !body->GetResultFeature()) {
-        ShowError(InputError("PrtInp2", 0x20002));
-        return;
-      }
-      object = QARISpecObject_var(bodyOnPath);
-    }
-    if (ShapeClassification(object) == 0 && position == 1 && count == 1) {
-      ShowError(PatternError("PrtPattInp11", 0x20011));
-      return;
-    }
-    const QARSpecObject* spec = QARSpecObject::From(object.get());
-    if (IsRefusedKind(object) || IsTransformationFeature(object) ||
-        (spec && spec->GetLateTypeMeta()->IsAKindOf("QARCompZonesSolid"))) {
-      ShowError(RefusedKindError(object));
-      return;
-    }
-    if (QARError* where = InWorkPositionError(part, object)) {
-      ShowError(where);
-      return;
-    }
-    objects.Append(object);
-  });
-  if (error) {
-    if (error->IsAKindOf("QARMfErrSelfDescendingImport") && definition_) ShowError(InputError("PrtInp7", 0x20007));
-    error->Flush();
-  }
+  const auto report = [this](QARError* error) { ShowError(error); };
+  mirror_paths::ReadPath(
+      path,
+      [&](QARBaseUnknown* bodyWithResult) {
+        QARISpecObject_var element;
+        if (!bodyWithResult) element = QARISpecObject_var(path->FindElement(QARIGeometricalElement::ClassId()));
+        QARISpecObject_var object(path->FindElement(QARIShapeFeatureProperties::ClassId()));
+        if (!object) object = element;
+        if (object && QARIMechanicalTool_var(object)) object = nullptr;
+        if (!object) object = mirror_paths::BodyAsObject(bodyWithResult, report);
+        if (!object) return;
+        if (ShapeClassification(object) == 0 && position == 1 && count == 1) {
+          ShowError(PatternError("PrtPattInp11", 0x20011));
+          return;
+        }
+        if (IsRefusedKind(object) || IsTransformationFeature(object) || IsCompZonesSolid(object)) {
+          ShowError(RefusedKindError(object));
+          return;
+        }
+        AppendWhereInWorkAllows(part, object, objects, report);
+      },
+      report);
 }

@@ -6,6 +6,7 @@
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "mirror/MirrorAgentBehaviors.h"
 #include "mirror/MirrorJournal.h"
 #include "mirror/MirrorObjectRules.h"
 #include "mirror/MirroringElement.h"
@@ -28,7 +29,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyMirrorCommand, QARPrtModifyCmd, TypeOfClass_
 
 namespace {
 
-constexpr QARAgentBehavior kElementBehavior = 0x800850;
 constexpr QARAgentBehavior kObjectBehavior = 0x800800;
 constexpr int kKeepRunningAnswer = 3;
 
@@ -52,7 +52,7 @@ QARPrtModifyMirrorCommand::QARPrtModifyMirrorCommand(int creation)
   panel_->SetFatherCommand(this);
   mirroring_element::SetElementTypes(refSupportAgent_, false);
   refSupportAgent_->SetFilter(Filter(&C::_IsPlanarElement));
-  refSupportAgent_->SetBehavior(kElementBehavior);
+  refSupportAgent_->SetBehavior(kMirroringElementBehavior);
   mirrSupportAgent_->SetPrompt(QARUnicodeString("Sel Feature"));
   mirrSupportAgent_->SetElementType(QARIGeometricalElement::ClassName());
   mirrSupportAgent_->AddElementType(QARIShape::ClassName());

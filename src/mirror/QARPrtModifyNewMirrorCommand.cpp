@@ -9,6 +9,7 @@
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "mirror/MirrorAgentBehaviors.h"
 #include "mirror/QARPrtCreateNewMirrorPanel.h"
 #include "mirror/QARPrtMirrorPanelVid.h"
 #include "mirror/QARPrtMirrorPanelVidWidget.h"
@@ -25,13 +26,6 @@
 #include "qar/widgets.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyNewMirrorCommand, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
-
-namespace {
-
-constexpr QARAgentBehavior kNewMirrorObjectBehavior = 0x840804;
-constexpr QARAgentBehavior kNewMirrorElementBehavior = 0x800850;
-
-}  // namespace
 
 QARPrtModifyNewMirrorCommand::QARPrtModifyNewMirrorCommand() : QARPrtModifyCmd("ModifyMirror", 1) {
   Construct(QARISpecObject_var());
@@ -126,11 +120,11 @@ void QARPrtModifyNewMirrorCommand::BuildGraph() {
   acqSelObjectAgent_->SetElementType(QARIGeometricalElement::ClassName());
   acqSelObjectAgent_->AddElementType(QARIShape::ClassName());
   acqSelObjectAgent_->SetFilter(Filter(&C::_IsASolidItem));
-  acqSelObjectAgent_->SetBehavior(kNewMirrorObjectBehavior);
+  acqSelObjectAgent_->SetBehavior(kObjectsToMirrorBehavior);
   acqMirrorElemAgent_->SetElementType(QARPlane::ClassName());
   acqMirrorElemAgent_->AddElementType(QARIMfPlane::ClassName());
   acqMirrorElemAgent_->SetFilter(Filter(&C::_IsNotSameMirrorElementAtEdition));
-  acqMirrorElemAgent_->SetBehavior(kNewMirrorElementBehavior);
+  acqMirrorElemAgent_->SetBehavior(kMirroringElementBehavior);
 
   QARDialogState* initial = GetInitialPanelState("InitialState");
   initial->AddDialogAgent(closeCancelAgent_);

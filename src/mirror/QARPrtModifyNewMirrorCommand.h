@@ -97,6 +97,8 @@ class QARPrtModifyNewMirrorCommand : public QARPrtModifyCmd {
   bool IsMirrorOfList() const;
   void ReEvaluateKeepSpec(int count, int keep, const QARISpecObject_var& only, bool directEditingCounts);
   void SwitchKeepSpecOff();
+  // The mirror's objects to mirror taken out, with their journal line; false without a mirror.
+  bool ForgetObjectsToMirror();
 
   // Keep specification, preview and validity (QARPrtModifyNewMirrorCommandKeepSpec.cpp).
   HRESULT ManageDesignIntent(int mode);

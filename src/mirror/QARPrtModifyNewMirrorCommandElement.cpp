@@ -8,6 +8,7 @@
 #include "mirror/QARPrtCreateNewMirrorPanel.h"
 #include "mirror/QARPrtMirrorPanelVidWidget.h"
 #include "mirror/QARPrtModifyNewMirrorCommand.h"
+#include "mirror/SelectedObjectPaths.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/editor.h"
@@ -73,17 +74,12 @@ bool QARPrtModifyNewMirrorCommand::_ReadCSO(void*) {
     if (panel_) panel_->UpdateDisplay(1);
     return objectsPreselected_;
   }
-  std::vector<QARPathElement*> objects;
-  for (int i = 1; i <= cso->GetSize(); ++i) {
-    auto* path = dynamic_cast<QARPathElement*>(cso->GetElement(i));
-    if (!path) continue;
-    if (!acqMirrorElemAgent_->IsOutputSet() && acqMirrorElemAgent_->TakePick(path)) {
-      acqMirrorElemAgent_->Accept(nullptr, 0);
-      continue;
-    }
-    if (path->FindElement(QARIGeometricalElement::ClassName()) || path->FindElement(QARIShape::ClassName()))
-      objects.push_back(path);
-  }
+  // The first element the agent takes is the mirroring element; none is an object.
+  const std::vector<QARPathElement*> objects = mirror_paths::ObjectPathsOf(*cso, [this](QARPathElement* path) {
+    if (acqMirrorElemAgent_->IsOutputSet() || !acqMirrorElemAgent_->TakePick(path)) return false;
+    acqMirrorElemAgent_->Accept(nullptr, 0);
+    return true;
+  });
   // The objects are taken as a group, when each is a 3D result; the agent's pick of the first one
   // makes the graph take them.
   const bool solids = !objects.empty() && std::all_of(objects.begin(), objects.end(), [](QARPathElement* path) {

@@ -11,6 +11,7 @@
 #include "mirror/QARPrtMirrorPanelVid.h"
 #include "mirror/QARPrtMirrorPanelVidWidget.h"
 #include "mirror/QARPrtModifyNewMirrorCommand.h"
+#include "mirror/SelectedObjectPaths.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -51,10 +52,7 @@ QARListValQARISpecObject_var QARPrtModifyNewMirrorCommand::ExtractItemList(QARPa
                                                                            const QARISpecObject_var& first, int count) {
   QARListValQARISpecObject_var objects;
   if (!agent || !QARFrmEditor::GetCurrentEditor()) return objects;
-  std::vector<QARPathElement*> paths;
-  paths.reserve(preselectedObjects_.size() + 1);
-  for (const auto& path : preselectedObjects_) paths.push_back(path.get());
-  if (paths.empty() && agent->GetValue()) paths.push_back(agent->GetValue());
+  const std::vector<QARPathElement*> paths = mirror_paths::SelectedPaths(preselectedObjects_, *agent);
   for (QARPathElement* path : paths) ExtractPath(path, static_cast<int>(paths.size()), first, count, objects);
   preselectedObjects_.clear();
   return objects;
@@ -63,46 +61,34 @@ QARListValQARISpecObject_var QARPrtModifyNewMirrorCommand::ExtractItemList(QARPa
 void QARPrtModifyNewMirrorCommand::ExtractPath(QARPathElement* path, int size, const QARISpecObject_var& first,
                                                int count, QARListValQARISpecObject_var& objects) {
   const QARISpecObject_var part(GetPart().get());
-  QARError* error = QARXHContext::Catch([&] {
-    QARBaseUnknown* bodyOnPath = path->FindElement(QARIMechanicalTool::ClassId());
-    const QARIMechanicalTool_var body(bodyOnPath);
-    QARISpecObject_var feature(path->FindElement(QARIShapeFeatureProperties::ClassId()));
-    if (feature && QARIMechanicalTool_var(feature)) feature = nullptr;
-    if (!feature && !(body && body->GetResultFeature()))
-      feature = QARISpecObject_var(path->FindElement(QARIGeometricalElement::ClassId()));
-    if (!feature) {
-      if (!body || !body->GetResultFeature()) {
-        ManageError(InputError("PrtInp2", 0x20002));
-        return;
-      }
-      objects.Append(QARISpecObject_var(bodyOnPath));
-      return;
-    }
-    bool noted = false;
-    bool solid = false;
-    if (!(objectToReplace_ && count == 1) && (count >= 1 || size > 1)) {
-      solid = PassesSolidBehaviour(feature);
-      if (count == 1 && PassesSolidBehaviour(first)) {
-        solid = true;
-        noted = true;
-      }
-    }
-    const QARSpecObject* spec = QARSpecObject::From(feature.get());
-    const bool comp = spec && spec->GetLateTypeMeta()->IsAKindOf("QARCompZonesSolid");
-    if (IsRefusedKind(feature) || comp || solid) {
-      if (!(objectsPreselected_ && size <= 1)) ManageError(RefusedKindError(noted ? first : feature));
-      return;
-    }
-    if (QARError* position = InWorkPositionError(part, feature)) {
-      ManageError(position);
-      return;
-    }
-    objects.Append(feature);
-  });
-  if (error) {
-    if (error->IsAKindOf("QARMfErrSelfDescendingImport")) ManageError(InputError("PrtInp7", 0x20007));
-    error->Flush();
-  }
+  const auto report = [this](QARError* error) { ManageError(error); };
+  mirror_paths::ReadPath(
+      path,
+      [&](QARBaseUnknown* bodyWithResult) {
+        QARISpecObject_var feature(path->FindElement(QARIShapeFeatureProperties::ClassId()));
+        if (feature && QARIMechanicalTool_var(feature)) feature = nullptr;
+        if (!feature && !bodyWithResult)
+          feature = QARISpecObject_var(path->FindElement(QARIGeometricalElement::ClassId()));
+        if (!feature) {
+          if (const QARISpecObject_var body = mirror_paths::BodyAsObject(bodyWithResult, report)) objects.Append(body);
+          return;
+        }
+        bool noted = false;
+        bool solid = false;
+        if (!(objectToReplace_ && count == 1) && (count >= 1 || size > 1)) {
+          solid = PassesSolidBehaviour(feature);
+          if (count == 1 && PassesSolidBehaviour(first)) {
+            solid = true;
+            noted = true;
+          }
+        }
+        if (IsRefusedKind(feature) || IsCompZonesSolid(feature) || solid) {
+          if (!(objectsPreselected_ && size <= 1)) ManageError(RefusedKindError(noted ? first : feature));
+          return;
+        }
+        AppendWhereInWorkAllows(part, feature, objects, report);
+      },
+      report);
 }
 
 bool QARPrtModifyNewMirrorCommand::ActSelObjectToMirror(void*) {
@@ -242,10 +228,7 @@ bool QARPrtModifyNewMirrorCommand::ReplaceObjectToMirror(const QARISpecObject_va
 
 bool QARPrtModifyNewMirrorCommand::ClearObjectToMirror(void*) {
   clearObjectAgent_->InitializeAcquisition();
-  if (const QARIPrtMirror_var prt{mirror_.get()}) {
-    AddObjectToMirrorAuto(QARISpecObject_var());
-    prt->SetObjectToMirror(QARISpecObject_var());
-  }
+  ForgetObjectsToMirror();
   if (panel_) {
     panel_->SetItemList(QARListValQARISpecObject_var());
     panel_->SetNoSelectionInPanel();
@@ -260,6 +243,14 @@ bool QARPrtModifyNewMirrorCommand::ClearObjectToMirror(void*) {
   SetOkPreviewEnabled(false);
   acqSelObjectAgent_->InitializeAcquisition();
   selectObjectAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyNewMirrorCommand::ForgetObjectsToMirror() {
+  const QARIPrtMirror_var prt(mirror_.get());
+  if (!prt) return false;
+  AddObjectToMirrorAuto(QARISpecObject_var());
+  prt->SetObjectToMirror(QARISpecObject_var());
   return true;
 }
 
@@ -280,11 +271,7 @@ void QARPrtModifyNewMirrorCommand::SwitchKeepSpecOff() {
 
 bool QARPrtModifyNewMirrorCommand::ActCurrentSolid(void*) {
   currentSolidAgent_->InitializeAcquisition();
-  if (const QARIPrtMirror_var prt{mirror_.get()}) {
-    AddObjectToMirrorAuto(QARISpecObject_var());
-    prt->SetObjectToMirror(QARISpecObject_var());
-    SwitchKeepSpecOff();
-  }
+  if (ForgetObjectsToMirror()) SwitchKeepSpecOff();
   if (panel_) {
     panel_->SetItemList(QARListValQARISpecObject_var());
     panel_->UpdateItemLabel();

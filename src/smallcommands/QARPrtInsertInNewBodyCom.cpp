@@ -103,17 +103,8 @@ void QARPrtInsertInNewBodyCom::ReleaseAgent() { QARPrtReleaseAgent(agent_); }
 void QARPrtInsertInNewBodyCom::BuildGraph() {
   part_ = QARISpecObject_var(GetPart().get());
   QARDialogState* initial = QARPrtFeatureSelectionState(*this, *agent_, kElementTypes);
-  const char* refusal = nullptr;
-  if (QARPrtReadCurrentSelection(selection_)) {
-    if (selection_.empty()) refusal = "NoSelection";
-    for (const auto& path : selection_) {
-      if (refusal) break;
-      if (!QARPrtFindOnPath(path.get(), [](QARBaseUnknown* object) {
-            return QARPrtInsertInNewBodyServices::CheckElement(object, 1);
-          }))
-        refusal = "WrongSelection";
-    }
-  }
+  const char* refusal = QARPrtReadSelectionRefusal(
+      selection_, false, [](QARBaseUnknown* object) { return QARPrtInsertInNewBodyServices::CheckElement(object, 1); });
   if (!QARPrtTakeSelection(*this, initial, agent_, kInsertInNewBodyComCatalog, refusal)) return;
   AddTransition(initial, nullptr,
                 AndCondition(IsOutputSetCondition(agent_), Condition(&QARPrtInsertInNewBodyCom::CondInsert)),
@@ -219,7 +210,7 @@ bool QARPrtInsertInNewBodyCom::CheckedFeatures(const QARListValQARISpecObject_va
 }
 
 bool QARPrtInsertInNewBodyCom::CreateNewBody(const QARListValQARISpecObject_var& finalList) {
-  try {
+  return QARPrtShowingHostError([&] {
     QARISpecObject_var newBody;
     int report = 0;
     const bool made = QARPrtInsertInNewBodyServices::CreateAssemble(finalList, part_, newBody, report);
@@ -234,11 +225,7 @@ bool QARPrtInsertInNewBodyCom::CreateNewBody(const QARListValQARISpecObject_var&
       QARPrtUpdateCom::Start(newBody, 1, 0, 1, QARCommandModeUndefined);
     }
     return true;
-  } catch (QARError* error) {
-    ManageErrorOKPanel("Error Panel", error->GetNLSMessage());
-    error->Flush();
-    return false;
-  }
+  });
 }
 
 bool QARPrtInsertInNewBodyCom::ActInsert(void*) {

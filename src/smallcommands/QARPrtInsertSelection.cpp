@@ -2,7 +2,9 @@
 #include "smallcommands/QARPrtInsertSelection.h"
 
 #include "framework/commands/FeatureJournalEntry.h"
+#include "framework/panels/QARPrtMessagePanels.h"
 #include "qar/editor.h"
+#include "qar/errors.h"
 #include "qar/journal.h"
 #include "qar/selection.h"
 #include "smallcommands/QARPrtBlockedMessage.h"
@@ -14,6 +16,26 @@ bool QARPrtReadCurrentSelection(std::vector<QARHandle<QARPathElement>>& paths) {
   for (int i = 1; i <= cso->GetSize(); ++i)
     if (auto* path = dynamic_cast<QARPathElement*>(cso->GetElement(i))) paths.emplace_back(path);
   return true;
+}
+
+const char* QARPrtReadSelectionRefusal(std::vector<QARHandle<QARPathElement>>& paths, bool onePathOnly,
+                                       const QARPrtSelectionCheck& check) {
+  if (!QARPrtReadCurrentSelection(paths)) return nullptr;
+  if (paths.empty()) return "NoSelection";
+  if (onePathOnly && paths.size() > 1) return "MultiSelection";
+  for (const auto& path : paths)
+    if (!QARPrtFindOnPath(path.get(), check)) return "WrongSelection";
+  return nullptr;
+}
+
+bool QARPrtShowingHostError(const std::function<bool()>& work) {
+  try {
+    return work();
+  } catch (QARError* error) {
+    ManageErrorOKPanel("Error Panel", error->GetNLSMessage());
+    error->Flush();
+    return false;
+  }
 }
 
 QARBaseUnknown* QARPrtFindOnPath(QARPathElement* path, const QARPrtSelectionCheck& check) {

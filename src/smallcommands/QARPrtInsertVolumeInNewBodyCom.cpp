@@ -60,17 +60,8 @@ void QARPrtInsertVolumeInNewBodyCom::ReleaseAgent() { QARPrtReleaseAgent(agent_)
 void QARPrtInsertVolumeInNewBodyCom::BuildGraph() {
   part_ = QARISpecObject_var(GetPart().get());
   QARDialogState* initial = QARPrtFeatureSelectionState(*this, *agent_, kVolumeElementTypes);
-  const char* refusal = nullptr;
-  if (QARPrtReadCurrentSelection(selection_)) {
-    if (selection_.empty())
-      refusal = "NoSelection";
-    else if (selection_.size() > 1)
-      refusal = "MultiSelection";
-    else if (!QARPrtFindOnPath(selection_.front().get(), [](QARBaseUnknown* object) {
-               return QARPrtInsertInNewBodyServices::CheckElement(object, 4);
-             }))
-      refusal = "WrongSelection";
-  }
+  const char* refusal = QARPrtReadSelectionRefusal(
+      selection_, true, [](QARBaseUnknown* object) { return QARPrtInsertInNewBodyServices::CheckElement(object, 4); });
   if (!QARPrtTakeSelection(*this, initial, agent_, kInsertVolumeInNewBodyComCatalog, refusal)) return;
   AddTransition(initial, nullptr, Condition(&QARPrtInsertVolumeInNewBodyCom::CondKeepWithoutHybridSet));
   AddTransition(initial, nullptr,
@@ -99,7 +90,7 @@ bool QARPrtInsertVolumeInNewBodyCom::CondVolume(void*) {
 bool QARPrtInsertVolumeInNewBodyCom::ActVolume(void*) {
   QARISpecObject_var feature(selection_.empty() ? nullptr : selection_.back()->GetLeafElement());
   if (!feature) return true;
-  try {
+  return QARPrtShowingHostError([&] {
     QARISpecObject_var newBody;
     if (QARPrtInsertInNewBodyServices::CreateVolumeInNewBody(feature, part_, newBody) && newBody) {
       QARListValQARISpecObject_var moved;
@@ -108,10 +99,6 @@ bool QARPrtInsertVolumeInNewBodyCom::ActVolume(void*) {
       if (SUCCEEDED(QARMecModServices::ValidateInsertInShapeBody(newBody.get(), nullptr, &moved)))
         QARPrtUpdateCom::Start(newBody, 1, 0, 1, QARCommandModeUndefined);
     }
-  } catch (QARError* error) {
-    ManageErrorOKPanel("Error Panel", error->GetNLSMessage());
-    error->Flush();
-    return false;
-  }
-  return true;
+    return true;
+  });
 }

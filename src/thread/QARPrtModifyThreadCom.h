@@ -124,6 +124,8 @@ class QARPrtModifyThreadCom : public QARPrtModifyCmd {
   bool ReverseDirection(void*);
   // A picked face refused: out of the highlighted set, the agent re-armed.
   void ResetAgent(QARFeatureImportAgent* agent);
+  // A refused pick: the error shown and the agent reset; false, the condition's answer.
+  bool RefusePick(QARFeatureImportAgent* agent, QARError* error);
   // The checks common to the support and the limit: false (reset) for a surface result or an
   // element the thread refuses.
   bool CheckPickedFace(QARFeatureImportAgent* agent);
@@ -136,10 +138,17 @@ class QARPrtModifyThreadCom : public QARPrtModifyCmd {
                                  const QARHandle<QARIPrtThreadStandard>& standard, const QARISpecObject_var& followed);
   void TapPitchFromStandard(const QARIThread_var& thread, const QARIPrtThread_var& prt,
                             const QARHandle<QARIPrtThreadStandard>& standard, const QARISpecObject_var& followed);
+  // The classic panel's standard reset on the row looked up; a row found gives the thread its pitch,
+  // journaled: true.
+  bool TakeRowPitch(const QARIThread_var& thread, int row, double pitch);
   void FitTapDiameterAndDepth(const QARIThread_var& thread, const QARIPrtThread_var& prt,
                               const QARISpecObject_var& followed);
   void SupportResolution(int& count);
   void LimitResolution(int& count);
+  // The face the thread reads with get, when it does not resolve: counted, marked unresolved, its
+  // error (id, key) shown and the face cleared with set.
+  void FaceResolution(int& count, QARISpecObject_var (QARIThread::*get)(),
+                      HRESULT (QARIThread::*set)(const QARISpecObject_var&), int id, const char* key);
   HRESULT CheckIfThreadStdInStdDir(unsigned char& silent, unsigned char& found);
   HRESULT ManageMissingStandardWarning(QARUnicodeString& name);
 

@@ -83,6 +83,12 @@ void QARPrtModifyThreadCom::ResetAgent(QARFeatureImportAgent* agent) {
   agent->InitializeAcquisition();
 }
 
+bool QARPrtModifyThreadCom::RefusePick(QARFeatureImportAgent* agent, QARError* error) {
+  ManageError(error);
+  ResetAgent(agent);
+  return false;
+}
+
 bool QARPrtModifyThreadCom::CheckPickedFace(QARFeatureImportAgent* agent) {
   QARPathElement* path = agent->GetValue();
   QARBaseUnknown* spec = path ? path->FindElement(QARISpecObject::ClassId()) : nullptr;
@@ -92,11 +98,8 @@ bool QARPrtModifyThreadCom::CheckPickedFace(QARFeatureImportAgent* agent) {
   }
   QARIThread_var thread(_Thread);
   if (!thread) return false;
-  if (thread->CheckSelectedElement(path) == 0) {
-    ManageError(new QARPrtFilletInputError(0x20007, "PrtFilletInp7", kErrors));
-    ResetAgent(agent);
-    return false;
-  }
+  if (thread->CheckSelectedElement(path) == 0)
+    return RefusePick(agent, new QARPrtFilletInputError(0x20007, "PrtFilletInp7", kErrors));
   return true;
 }
 
@@ -104,16 +107,11 @@ bool QARPrtModifyThreadCom::CondSupport(void*) {
   if (_SupportTaken == 1 || !_SupportAgent->IsOutputSet() || !_SupportAgent->GetValue()) return false;
   if (!CheckPickedFace(_SupportAgent)) return false;
   QARBaseUnknown* element = _SupportAgent->GetElementValue();
-  if (QARINewHole_var hole{ProducerOf(element)}; hole && hole->IsThreaded() == 1) {
-    ManageError(ThreadError(0x20016, "PrtThreadInp16"));
-    ResetAgent(_SupportAgent);
-    return false;
-  }
+  if (QARINewHole_var hole{ProducerOf(element)}; hole && hole->IsThreaded() == 1)
+    return RefusePick(_SupportAgent, ThreadError(0x20016, "PrtThreadInp16"));
   QARSurface* surface = FirstSurfaceOf(element);
   if (dynamic_cast<QARCylinder*>(surface) || dynamic_cast<QARCone*>(surface)) return true;
-  ManageError(ThreadError(0x20001, "PrtThreadInp1"));
-  ResetAgent(_SupportAgent);
-  return false;
+  return RefusePick(_SupportAgent, ThreadError(0x20001, "PrtThreadInp1"));
 }
 
 bool QARPrtModifyThreadCom::CondLimit(void*) {
@@ -124,9 +122,7 @@ bool QARPrtModifyThreadCom::CondLimit(void*) {
   if (!_LimitAgent->GetValue()) return false;
   if (!CheckPickedFace(_LimitAgent)) return false;
   if (dynamic_cast<QARPlane*>(FirstSurfaceOf(_LimitAgent->GetElementValue()))) return true;
-  ManageError(ThreadError(0x20010, "PrtThreadInp10"));
-  ResetAgent(_LimitAgent);
-  return false;
+  return RefusePick(_LimitAgent, ThreadError(0x20010, "PrtThreadInp10"));
 }
 
 bool QARPrtModifyThreadCom::CondSupportSelected(void*) { return _SupportAgent->IsOutputSet() != 0; }
@@ -156,11 +152,8 @@ bool QARPrtModifyThreadCom::CondValidBottomElem(void*) {
     if (!plane) plane = dynamic_cast<QARPlane*>(FirstSurfaceOf(reference.get()));
   }
   QARIPrtThread_var prt(_Thread);
-  if (prt && prt->CheckBottomPlane(plane) == E_FAIL) {
-    ManageError(ThreadError(0x20018, "PrtThreadInp18"));
-    ResetAgent(_BottomLimitAgent);
-    return false;
-  }
+  if (prt && prt->CheckBottomPlane(plane) == E_FAIL)
+    return RefusePick(_BottomLimitAgent, ThreadError(0x20018, "PrtThreadInp18"));
   return true;
 }
 
@@ -331,13 +324,8 @@ void QARPrtModifyThreadCom::ThreadDiameterFromSupport(int first, const QARIThrea
     SetNoStandard(_Thread);
     if (_VidWidget) _VidWidget->ResetComboStandard();
   }
-  int reset = 1;
-  if (_Panel) _Panel->ResetStandard(reset, row);
-  if (row != 0) {
-    thread->SetPitch(pitch);
-    Journal(&QARIPrtThreadAuto::put_Pitch);
+  if (TakeRowPitch(thread, row, pitch))
     if (QARIQvoParm_var parameter = standard->GetDescriptionParm()) parameter->ValuateText(description);
-  }
   JournalThreadStandard(_Thread);
 }
 
@@ -354,12 +342,16 @@ void QARPrtModifyThreadCom::TapPitchFromStandard(const QARIThread_var& thread, c
   int row = 0;
   standard->LookUpRow(followed, 0, description, diameter, support, pitch, row);
   if (row == 0) ReportMissingStandardRow(prt, followed);
+  TakeRowPitch(thread, row, pitch);
+}
+
+bool QARPrtModifyThreadCom::TakeRowPitch(const QARIThread_var& thread, int row, double pitch) {
   int reset = 1;
   if (_Panel) _Panel->ResetStandard(reset, row);
-  if (row != 0) {
-    thread->SetPitch(pitch);
-    Journal(&QARIPrtThreadAuto::put_Pitch);
-  }
+  if (row == 0) return false;
+  thread->SetPitch(pitch);
+  Journal(&QARIPrtThreadAuto::put_Pitch);
+  return true;
 }
 
 // Without a standard a tap's diameter is 1.1 times the support's; its depth never passes the maximum.
@@ -406,25 +398,24 @@ bool QARPrtModifyThreadCom::ReverseDirection(void*) {
 // An edited thread
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyThreadCom::SupportResolution(int& count) {
-  QARIThread_var thread(_Thread);
-  QARISpecObject_var face = thread ? thread->GetLateralFace() : QARISpecObject_var();
-  QARIMfBRep_var brep(face);
-  if (!brep || SUCCEEDED(brep->IsAvailable())) return;
-  count = 1;
-  AddUnresolvedInISO(face);
-  ManageError(ThreadError(0x20006, "PrtThreadInp6"));
-  thread->SetLateralFace(QARISpecObject_var());
+  FaceResolution(count, &QARIThread::GetLateralFace, &QARIThread::SetLateralFace, 0x20006, "PrtThreadInp6");
 }
 
 void QARPrtModifyThreadCom::LimitResolution(int& count) {
+  FaceResolution(count, &QARIThread::GetLimitFace, &QARIThread::SetLimitFace, 0x20007, "PrtThreadInp7");
+}
+
+void QARPrtModifyThreadCom::FaceResolution(int& count, QARISpecObject_var (QARIThread::*get)(),
+                                           HRESULT (QARIThread::*set)(const QARISpecObject_var&), int id,
+                                           const char* key) {
   QARIThread_var thread(_Thread);
-  QARISpecObject_var face = thread ? thread->GetLimitFace() : QARISpecObject_var();
+  QARISpecObject_var face = thread ? (thread.get()->*get)() : QARISpecObject_var();
   QARIMfBRep_var brep(face);
   if (!brep || SUCCEEDED(brep->IsAvailable())) return;
   count = 1;
   AddUnresolvedInISO(face);
-  ManageError(ThreadError(0x20007, "PrtThreadInp7"));
-  thread->SetLimitFace(QARISpecObject_var());
+  ManageError(ThreadError(id, key));
+  (thread.get()->*set)(QARISpecObject_var());
 }
 
 HRESULT QARPrtModifyThreadCom::CheckIfThreadStdInStdDir(unsigned char& silent, unsigned char& found) {

@@ -102,17 +102,8 @@ void QARPrtThreadAnalysisGeneralPanel::BuildLayout() {
   QARDlgFrame* filters = NewFrame(more ? more : main, "FrmFilterThreadTap", 0, more ? 0 : 3);
   Titled(new QARDlgLabel(counts, "LabNbThread"))->SetGridConstraints(0, 0, 1, 1, 0);
   Titled(new QARDlgLabel(counts, "LabNbTap"))->SetGridConstraints(1, 0, 1, 1, 0);
-  (new QARDlgLabel(counts, "LabValTap"))->SetGridConstraints(1, 1, 1, 1, 0);
-  SetNbTap(0);
-  (new QARDlgLabel(counts, "LabValThread"))->SetGridConstraints(0, 1, 1, 1, 0);
-  SetNbThread(0);
-  BuildStatusFrame(status);
-  BuildGeometryFrame(geometry);
-  for (const auto& [name, row] : {std::pair{"ChkVisuThread", 0}, std::pair{"ChkVisuTap", 1}}) {
-    QARDlgCheckButton* box = Titled(new QARDlgCheckButton(filters, name));
-    box->SetGridConstraints(row, 0, 1, 1, 0);
-    box->SetState(QARDlgCheck, 0);
-  }
+  BuildCountValues(counts);
+  BuildFramesAndVisibilityChecks(status, geometry, filters);
   Titled(new QARDlgCheckButton(filters, "ChkFilterDiam"), true)->SetGridConstraints(3, 0, 1, 1, 0);
   auto* editor = new QARDlgEditor(filters, "EditorDiam", kEditorStyle);
   editor->SetGridConstraints(4, 1, 1, 1, 0);
@@ -120,6 +111,24 @@ void QARPrtThreadAnalysisGeneralPanel::BuildLayout() {
   QARDlgLabel* label = Titled(new QARDlgLabel(filters, "LabEditorDiam"), true);
   label->SetGridConstraints(4, 0, 1, 1, 0);
   label->SetSensitivity(QARDlgDisable);
+}
+
+void QARPrtThreadAnalysisGeneralPanel::BuildCountValues(QARDlgFrame* counts) {
+  (new QARDlgLabel(counts, "LabValTap"))->SetGridConstraints(1, 1, 1, 1, 0);
+  SetNbTap(0);
+  (new QARDlgLabel(counts, "LabValThread"))->SetGridConstraints(0, 1, 1, 1, 0);
+  SetNbThread(0);
+}
+
+void QARPrtThreadAnalysisGeneralPanel::BuildFramesAndVisibilityChecks(QARDlgFrame* status, QARDlgFrame* geometry,
+                                                                      QARDlgFrame* checks) {
+  BuildStatusFrame(status);
+  BuildGeometryFrame(geometry);
+  for (const auto& [name, row] : {std::pair{"ChkVisuThread", 0}, std::pair{"ChkVisuTap", 1}}) {
+    QARDlgCheckButton* box = Titled(new QARDlgCheckButton(checks, name));
+    box->SetGridConstraints(row, 0, 1, 1, 0);
+    box->SetState(QARDlgCheck, 0);
+  }
 }
 
 void QARPrtThreadAnalysisGeneralPanel::NewBuildLayout() {
@@ -133,10 +142,7 @@ void QARPrtThreadAnalysisGeneralPanel::NewBuildLayout() {
   QARDlgFrame* filters = NewFrame(main, "FrmFilterThreadTap", kNewFrameStyle, 5);
   (new QARDlgSeparator(main, "Separator_3", kSeparatorStyle))->SetGridConstraints(6, 0, 1, 1, 0);
   QARDlgFrame* status = NewFrame(main, "FrmStatus", kNewFrameStyle, 7);
-  (new QARDlgLabel(counts, "LabValTap"))->SetGridConstraints(1, 1, 1, 1, 0);
-  SetNbTap(0);
-  (new QARDlgLabel(counts, "LabValThread"))->SetGridConstraints(0, 1, 1, 1, 0);
-  SetNbThread(0);
+  BuildCountValues(counts);
   if (prt_trtp_algo) {
     for (const auto& [name, row] : {std::pair{"LabValUselessTap", 3}, std::pair{"LabValUselessThread", 2}}) {
       auto* label = new QARDlgLabel(counts, name);
@@ -146,13 +152,7 @@ void QARPrtThreadAnalysisGeneralPanel::NewBuildLayout() {
     SetNbUselessTap(0);
     SetNbUselessThread(0);
   }
-  BuildStatusFrame(status);
-  BuildGeometryFrame(geometry);
-  for (const auto& [name, row] : {std::pair{"ChkVisuThread", 0}, std::pair{"ChkVisuTap", 1}}) {
-    QARDlgCheckButton* box = Titled(new QARDlgCheckButton(counts, name));
-    box->SetGridConstraints(row, 0, 1, 1, 0);
-    box->SetState(QARDlgCheck, 0);
-  }
+  BuildFramesAndVisibilityChecks(status, geometry, counts);
   Titled(new QARDlgCheckButton(filters, "ChkFilterDiam"), true)->SetGridConstraints(0, 0, 1, 1, 0);
   if (prt_trtp_algo) {
     for (const auto& [name, row] : {std::pair{"ChkFilterUselessTap", 3}, std::pair{"ChkFilterUselessThread", 2}}) {

@@ -82,6 +82,10 @@ class QARPrtThreadAnalysisGeneralPanel : public QARPrtDialog, public ThreadAnaly
   Control* Titled(Control* control, bool byName = false);
   void BuildStatusFrame(QARDlgFrame* status);
   void BuildGeometryFrame(QARDlgFrame* geometry);
+  // The counts of taps and threads, at 0, in their frame: what both layouts show alike.
+  void BuildCountValues(QARDlgFrame* counts);
+  // The status and geometry frames, and the threads' and taps' visibility check boxes in checks.
+  void BuildFramesAndVisibilityChecks(QARDlgFrame* status, QARDlgFrame* geometry, QARDlgFrame* checks);
 
   QARDlgProgressBar* progress_ = nullptr;
   QARCallbackId symbolicCallback_ = 0;
