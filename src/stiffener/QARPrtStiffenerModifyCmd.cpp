@@ -193,18 +193,15 @@ void QARPrtStiffenerModifyCmd::RaiseRemark(int code) {
 
 // A from-side stiffener takes a sketch its check has no remark on; a from-top one any sketch.
 bool QARPrtStiffenerModifyCmd::TestSketchAcqValidity(QARFeatureImportAgent* agent, void* data) {
-  if (!agent || !agent->IsOutputSet()) return false;
-  QARError* error = QARXHContext::Catch([&] {
+  return CheckSketchPick(agent, data, backFromSketcher_, [&] {
     QARISpecObject_var element(agent->GetElementValue());
     if (QARIPrtSketch_var sketch{element}) sketch->GetSketchReference();
     QARIStiffener_var stiffener(feature_);
     QARIPrtStiffenerSketch_var checked(element);
     int code = 0;
     if (stiffener && !stiffener->IsFromTop() && checked && SUCCEEDED(checked->Check(0, code))) RaiseRemark(code);
+    return true;
   });
-  if (!error) return true;
-  RefuseSketchPick(agent, data, error, backFromSketcher_);
-  return false;
 }
 
 bool QARPrtStiffenerModifyCmd::TestPlanarAcqValidity(QARFeatureImportAgent* agent, void*) {

@@ -163,6 +163,12 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   void RefuseSketchPick(QARFeatureImportAgent* agent, void* data, QARError* error, int& stackedSketch);
   // A refused planar pick: the agent is cleared and re-armed, the error shown.
   void RefusePlanarPick(QARFeatureImportAgent* agent, QARError* error);
+  // A kind's test of a picked sketch or planar profile: false without a pick; otherwise whether
+  // takes answers that it takes the pick, run in the host's error block. The error of a refused pick
+  // goes to RefuseSketchPick (stackedSketch as there) or RefusePlanarPick, and the answer is false.
+  bool CheckSketchPick(QARFeatureImportAgent* agent, void* data, int& stackedSketch,
+                       const std::function<bool()>& takes);
+  bool CheckPlanarPick(QARFeatureImportAgent* agent, const std::function<bool()>& takes);
   // For an up-to-plane limit the surface agents give way to the plane agents; for an up-to-surface
   // limit every agent but the plane feature one is armed. Other kinds leave the agents.
   static void ArmLimitAgents(int kind, std::initializer_list<QARFeatureImportAgent*> surfaces,

@@ -247,6 +247,26 @@ void QARPrtModifySketchBasedFeatureCmd::RefusePlanarPick(QARFeatureImportAgent* 
   ManageError(error);
 }
 
+bool QARPrtModifySketchBasedFeatureCmd::CheckSketchPick(QARFeatureImportAgent* agent, void* data, int& stackedSketch,
+                                                        const std::function<bool()>& takes) {
+  if (!agent || !agent->IsOutputSet()) return false;
+  bool taken = false;
+  QARError* error = QARXHContext::Catch([&] { taken = takes(); });
+  if (!error) return taken;
+  RefuseSketchPick(agent, data, error, stackedSketch);
+  return false;
+}
+
+bool QARPrtModifySketchBasedFeatureCmd::CheckPlanarPick(QARFeatureImportAgent* agent,
+                                                        const std::function<bool()>& takes) {
+  if (!agent || !agent->IsOutputSet()) return false;
+  bool taken = false;
+  QARError* error = QARXHContext::Catch([&] { taken = takes(); });
+  if (!error) return taken;
+  RefusePlanarPick(agent, error);
+  return false;
+}
+
 void QARPrtModifySketchBasedFeatureCmd::ArmLimitAgents(int kind, std::initializer_list<QARFeatureImportAgent*> surfaces,
                                                        QARFeatureImportAgent* plane,
                                                        QARFeatureImportAgent* planeFeature) {
