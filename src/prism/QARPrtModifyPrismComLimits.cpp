@@ -186,13 +186,8 @@ bool QARPrtModifyPrismCom::ActSelSurf(void* data) {
 // An element that would make the prism depend on itself is refused before the prism changes, so
 // that the prism and the command's flags stay as they were.
 void QARPrtModifyPrismCom::TakeLimitingElement(int limit, const QARISpecObject_var& element, bool checkCycle) {
-  const QARIPrism_var& prism = prism_;
-  if (!element || !prism) return;
-  if (checkCycle && QARUpdateFindCycle(feature_.get(), element.get()))
-    throw new QARPrtPrismInputError(0x20007, "PrtInp7", "QARPrtErrorMsg");
-  prism->SetLimitingElement(limit, element);
-  FlagsOf(limit) = LimitFlags{0, 1};
-  UpdateSelectorLimit(limit, element);
+  if (GiveLimitingElement<QARPrtPrismInputError>(prism_.get(), limit, element, checkCycle))
+    UpdateSelectorLimit(limit, element);
 }
 
 // ---------------------------------------------------------------------------------------------

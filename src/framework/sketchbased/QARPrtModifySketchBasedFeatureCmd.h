@@ -10,7 +10,9 @@
 #include "framework/agents/ModelCallbackSet.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/agents.h"
+#include "qar/errors.h"
 #include "qar/features/creationorder.h"
+#include "qar/features/prism.h"
 #include "qar/mathematics.h"
 #include "qar/sketch.h"
 
@@ -181,6 +183,19 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   };
   LimitFlags& FlagsOf(int limit) { return limit == 1 ? endFlags_ : startFlags_; }
   void SetLimitElementFlags(int limit, int required, int given) { FlagsOf(limit) = LimitFlags{required, given}; }
+  // Gives limit of feature element, which the limit's flags then count as given; nothing without
+  // either, answering false. With checkCycle, an element that would make the edited feature
+  // depend on itself is refused first, before anything changes, by the kind's Error "PrtInp7".
+  template <class Error>
+  bool GiveLimitingElement(QARISketchBasedFeature* feature, int limit, const QARISpecObject_var& element,
+                           bool checkCycle) {
+    if (!element || !feature) return false;
+    if (checkCycle && QARUpdateFindCycle(GiveMyFeature().get(), element.get()))
+      throw new Error(0x20007, "PrtInp7", "QARPrtErrorMsg");
+    feature->SetLimitingElement(limit, element);
+    FlagsOf(limit) = LimitFlags{0, 1};
+    return true;
+  }
   // A limit of kind 3 or 4 still waits for its element.
   bool IsLimitElementMissing() const {
     return (endFlags_.required && !endFlags_.given) || (startFlags_.required && !startFlags_.given);
