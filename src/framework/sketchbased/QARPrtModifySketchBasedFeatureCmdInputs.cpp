@@ -42,6 +42,18 @@ QARISpecObject_var FeaturizedGeometryCell(QARBaseUnknown* feature, int dimension
   return QARISpecObject_var();
 }
 
+// False without a pick; otherwise whether takes takes it, run in the host's error block, and false
+// once refuse has had the error of a refusal.
+bool CheckPickIn(QARFeatureImportAgent* agent, const std::function<bool()>& takes,
+                 const std::function<void(QARError*)>& refuse) {
+  if (!agent || !agent->IsOutputSet()) return false;
+  bool taken = false;
+  QARError* error = QARXHContext::Catch([&] { taken = takes(); });
+  if (!error) return taken;
+  refuse(error);
+  return false;
+}
+
 }  // namespace
 
 void QARPrtModifySketchBasedFeatureCmd::_DecodeRsurSel(QARFeatureImportAgent* agent, QARISpecObject_var& result,
@@ -249,22 +261,12 @@ void QARPrtModifySketchBasedFeatureCmd::RefusePlanarPick(QARFeatureImportAgent* 
 
 bool QARPrtModifySketchBasedFeatureCmd::CheckSketchPick(QARFeatureImportAgent* agent, void* data, int& stackedSketch,
                                                         const std::function<bool()>& takes) {
-  if (!agent || !agent->IsOutputSet()) return false;
-  bool taken = false;
-  QARError* error = QARXHContext::Catch([&] { taken = takes(); });
-  if (!error) return taken;
-  RefuseSketchPick(agent, data, error, stackedSketch);
-  return false;
+  return CheckPickIn(agent, takes, [&](QARError* error) { RefuseSketchPick(agent, data, error, stackedSketch); });
 }
 
 bool QARPrtModifySketchBasedFeatureCmd::CheckPlanarPick(QARFeatureImportAgent* agent,
                                                         const std::function<bool()>& takes) {
-  if (!agent || !agent->IsOutputSet()) return false;
-  bool taken = false;
-  QARError* error = QARXHContext::Catch([&] { taken = takes(); });
-  if (!error) return taken;
-  RefusePlanarPick(agent, error);
-  return false;
+  return CheckPickIn(agent, takes, [&](QARError* error) { RefusePlanarPick(agent, error); });
 }
 
 void QARPrtModifySketchBasedFeatureCmd::ArmLimitAgents(int kind, std::initializer_list<QARFeatureImportAgent*> surfaces,
