@@ -194,7 +194,6 @@ class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   bool ActOutNul(void*);
   bool ActInStart(void*);
   bool ActOutStart(void*);
-  bool AlwaysTrue(void*) { return true; }
   // Widget handlers the drafted-filleted widget's events share.
   void UpdateReverseDirectionVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ClickInPreviewButtonVid(QARBaseUnknown* sender, QARSYPEventArgs* args);

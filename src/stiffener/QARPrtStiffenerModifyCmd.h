@@ -93,7 +93,6 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   bool ActInEditProf(void*);
   bool ActOutEditProf(void*);
   bool ActOutPlane(void*);
-  bool AlwaysTrue(void*) { return true; }
   // The code of a profile's remark, raised as its message; 0 raises nothing.
   static void RaiseRemark(int code);
   void OnStiffenerProfileModified();

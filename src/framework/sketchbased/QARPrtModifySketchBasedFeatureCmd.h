@@ -131,6 +131,8 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   // false, so that a refused pick leaves the command in the state that waits for it. The firing
   // agent is re-armed in every case.
   bool GuardedAction(QARDialogAgent* firing, const std::function<void()>& work);
+  // The condition of a transition taken whatever happens.
+  bool AlwaysTrue(void*) { return true; }
   // The highlighted set: highlight becomes a copy of the agent's pick (which leaves the set), or
   // is taken out of the set and released.
   void ReplaceHighlight(QARPathElement*& highlight, QARFeatureImportAgent* agent);
