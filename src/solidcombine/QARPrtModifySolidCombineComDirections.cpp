@@ -246,12 +246,7 @@ void QARPrtModifySolidCombineCom::SetDirectionsGraphicProperties(int mode) {
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifySolidCombineCom::UpdateButtonsSensitivity() {
   const bool complete = PREVIEWAllowed();
-  if (panel_) {
-    panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
-    panel_->SetAPPLYSensitivity(complete ? QARDlgEnable : QARDlgDisable);
-  }
-  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK, complete);
-  ManagePREVIEWSensitivity(complete ? 1 : 0);
+  EnableValidation(panel_, vidPanel_, complete);
   if (complete) JournalCreation();
   if (!prt_ui_modification) UpdateIndicators();
 }

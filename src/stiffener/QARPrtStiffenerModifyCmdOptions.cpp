@@ -83,12 +83,7 @@ void QARPrtStiffenerModifyCmd::ToggleStiffenerMode() {
 
 void QARPrtStiffenerModifyCmd::RefreshStiffenerButtons() {
   const bool complete = profileMissing_ == 0;
-  if (panel_) {
-    panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
-    panel_->SetAPPLYSensitivity(complete ? QARDlgEnable : QARDlgDisable);
-  }
-  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK, complete);
-  ManagePREVIEWSensitivity(complete ? 1 : 0);
+  EnableValidation(panel_, vidPanel_, complete);
 }
 
 void QARPrtStiffenerModifyCmd::PostUpdateShape(const bool& failed) {

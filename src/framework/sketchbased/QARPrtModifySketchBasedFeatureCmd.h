@@ -131,6 +131,11 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   // false, so that a refused pick leaves the command in the state that waits for it. The firing
   // agent is re-armed in every case.
   bool GuardedAction(QARDialogAgent* firing, const std::function<void()>& work);
+  // The classic panel's OK and Apply sensitive when the inputs are complete, insensitive
+  // otherwise; nothing without the panel.
+  static void SetOKAndApplySensitivity(QARDlgDialog* panel, bool complete);
+  // Those, the widget dialog's OK (nothing without either dialog) and the Preview, as complete.
+  void EnableValidation(QARDlgDialog* panel, QARVidFraDialog* vidPanel, bool complete);
   // The condition of a transition taken whatever happens.
   bool AlwaysTrue(void*) { return true; }
   // The highlighted set: highlight becomes a copy of the agent's pick (which leaves the set), or
