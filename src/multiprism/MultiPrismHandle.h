@@ -15,4 +15,10 @@ class MultiPrismHandle : public SketchBasedHandle<HostHandle, QARIMultiPrism_var
 
  protected:
   using Base::Base;
+  // Placed, following the feature's events, shown and drawn: the end of a handle's start.
+  void ShowFollowing() {
+    this->PlaceAndFollow();
+    this->SetVisibility(1, 0);
+    this->RefreshRep();
+  }
 };

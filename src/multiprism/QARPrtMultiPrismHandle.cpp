@@ -59,10 +59,7 @@ void QARPrtMultiPrismHandle::Initialize() {
   label_ = QARUnicodeString((" " + std::to_string(domain_) + ":").c_str()) +
            QARMsgCatalog::BuildMessage(kPrismHandleCatalog, key, nullptr, 0, "");
   SetLabel(label_);
-  ComputePosition();
-  ManageCallbacks(1);
-  SetVisibility(1, 0);
-  RefreshRep();
+  ShowFollowing();
 }
 
 void QARPrtMultiPrismHandle::ComputePosition() {

@@ -14,10 +14,7 @@ class RevolHandle : public SketchBasedHandle<HostHandle, QARIRevol_var> {
   // A null revolution first stops following the previous one.
   void SetRevol(QARIRevol_var revolution) { this->Follow(revolution); }
   // Places the handle and follows the revolution; once, by the command.
-  void Initialize() override {
-    this->ComputePosition();
-    this->ManageCallbacks(1);
-  }
+  void Initialize() override { this->PlaceAndFollow(); }
   using Base::ManageCallbacks;
 
  protected:

@@ -14,6 +14,11 @@ class SketchBasedHandle : public HostHandle {
 
  protected:
   using HostHandle::HostHandle;
+  // Places the handle and follows the feature's events.
+  void PlaceAndFollow() {
+    ComputePosition();
+    ManageCallbacks(1);
+  }
   // A null feature first stops following the previous one.
   void Follow(const Feature& feature) {
     if (!feature) ManageCallbacks(0);
