@@ -93,8 +93,6 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   bool ActInEditProf(void*);
   bool ActOutEditProf(void*);
   bool ActOutPlane(void*);
-  // The code of a profile's remark, raised as its message; 0 raises nothing.
-  static void RaiseRemark(int code);
   void OnStiffenerProfileModified();
   // The stiffener's dimensions laid again on its feature container; a failure is only cosmetic.
   void RefreshStiffenerDimensions();
