@@ -165,6 +165,8 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   // The first planar element of the feature's profile gets value, kept receiving what it had;
   // false without a feature or without such an element.
   static bool SetPlanarElementShow(QARISketchBasedFeature* feature, int value, int* kept);
+  // The same on a profile object (a solid combine's profiles).
+  static bool SetPlanarProfileElementShow(const QARISpecObject_var& profile, int value, int* kept);
   // A refused sketch pick: the error is shown with the keep-sketch question; a sketch the user does
   // not keep leaves the highlighted set, goes when this command made it for a stacked sketcher
   // (stackedSketch is then reset), and its agent is re-armed. A kept one stays the agent's value,

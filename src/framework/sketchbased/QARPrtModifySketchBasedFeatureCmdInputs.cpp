@@ -229,7 +229,12 @@ void QARPrtModifySketchBasedFeatureCmd::SetShowValue(QARBaseUnknown* element, in
 }
 
 bool QARPrtModifySketchBasedFeatureCmd::SetPlanarElementShow(QARISketchBasedFeature* feature, int value, int* kept) {
-  QARIPrtProfile_var profile(feature ? feature->GetProfile() : QARISpecObject_var());
+  return SetPlanarProfileElementShow(feature ? feature->GetProfile() : QARISpecObject_var(), value, kept);
+}
+
+bool QARPrtModifySketchBasedFeatureCmd::SetPlanarProfileElementShow(const QARISpecObject_var& profileObject, int value,
+                                                                    int* kept) {
+  QARIPrtProfile_var profile(profileObject);
   const int count = profile ? profile->GetElementCount() : 0;
   for (int i = 1; i <= count; ++i) {
     QARISpecObject_var element = profile->GetElement(i);
