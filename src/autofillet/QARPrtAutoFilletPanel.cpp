@@ -4,7 +4,6 @@
 
 #include "autofillet/QARPrtAutoFilletMoreFrame.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
-#include "fillet/panels/MorePartPanelLayout.h"
 #include "fillet/panels/MorePartPreference.h"
 #include "fillet/panels/PanelFieldLabels.h"
 #include "framework/commands/DelayedDestruction.h"
@@ -12,6 +11,7 @@
 #include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/SelectorContextItems.h"
+#include "morepartpanel/MorePartPanelLayout.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/features/part.h"

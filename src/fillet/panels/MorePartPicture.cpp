@@ -1,7 +1,10 @@
 #include "fillet/panels/MorePartPicture.h"
 
-#include "fillet/panels/MorePartPanelLayout.h"
 #include "framework/panels/QARPrtHelpingPictureFrame.h"
+
+namespace {
+constexpr int kFillCell = 30;
+}  // namespace
 
 QARPrtHelpingPictureFrame* MakeMorePartPicture(QARDlgFrame* more, int width, int height) {
   auto* picture = new QARPrtHelpingPictureFrame(more, "Helper", width, height);

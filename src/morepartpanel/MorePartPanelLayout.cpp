@@ -1,4 +1,4 @@
-#include "fillet/panels/MorePartPanelLayout.h"
+#include "morepartpanel/MorePartPanelLayout.h"
 
 void PlaceOnGrid(std::initializer_list<GridCell> cells) {
   for (const GridCell& cell : cells)

@@ -1,6 +1,7 @@
-// The styles and the grid of the fillet family's classic panels with a "More" part (the automatic
-// draft's and fillet's, the draft both sides'): the panel, its frames, separators, selection fields
-// and mode combos, and the cells their controls take on a frame's grid.
+// The styles and the grid of the classic panels with a "More" part of the fillet and draft
+// families (the automatic draft's and fillet's, the draft both sides'): the panel, its frames,
+// separators, selection fields and mode combos, and the cells their controls take on a frame's
+// grid.
 #pragma once
 
 #include <initializer_list>
