@@ -15,6 +15,7 @@
 #include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "interfaces/QARIAutoDraftAuto.h"
+#include "morepartpanel/MorePartPanelLayout.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -27,32 +28,12 @@
 
 namespace {
 
-constexpr QARDlgStyle kPanelStyle = 0x4440000;
-constexpr QARDlgStyle kFrameStyle = 0x80001;
-constexpr QARDlgStyle kComboStyle = 0x40000;
-constexpr QARDlgStyle kSelectorStyle = 0xc0000;
-constexpr QARDlgStyle kSeparatorStyle = 0x40000;
-constexpr int kFullWidth = 30;
-constexpr int kModeLabelCell = 120;
-constexpr int kLabelCell = 122;
-
 constexpr const char* kAutoDraftPanelCatalog = "QARPrtAutoDraftPanel";
 constexpr MorePartPreference kMorePart{"AutoDraftMore", "AutoDraftMoreVisible"};
 
-// A label and its control on one grid row; a row without its control is left out.
-void Row(int row, QARDialog* label, int labelCell, QARDialog* control, int controlCell) {
-  if (!label && !control) return;
-  if (label) label->SetGridConstraints(row, 0, 1, 1, labelCell);
-  if (control) control->SetGridConstraints(row, 1, 1, 1, controlCell);
-}
-
-void FullWidthRow(int row, QARDialog* control) {
-  if (control) control->SetGridConstraints(row, 0, 1, 3, kFullWidth);
-}
-
 }  // namespace
 
-QARPrtAutoDraftPanel::QARPrtAutoDraftPanel(const QARString& name) : QARPrtDialog(name, kPanelStyle, 1, 0) {
+QARPrtAutoDraftPanel::QARPrtAutoDraftPanel(const QARString& name) : QARPrtDialog(name, kMorePartPanelStyle, 1, 0) {
   if (QARUnicodeString title; GetResourceValueFromKey("AutoDraftPanelTitle", title)) SetTitle(title);
   SetDefaultButton(QARDlgWndBtnOK);
 }
@@ -60,18 +41,6 @@ QARPrtAutoDraftPanel::QARPrtAutoDraftPanel(const QARString& name) : QARPrtDialog
 QARPrtAutoDraftPanel::~QARPrtAutoDraftPanel() {
   RemoveAngleCallback();
   LetGoReference(feature_);
-  frame_ = nullptr;
-  modeCombo_ = nullptr;
-  modeLabel_ = nullptr;
-  angleEditor_ = nullptr;
-  angleLabel_ = nullptr;
-  pullDirSelector_ = nullptr;
-  pullDirLabel_ = nullptr;
-  funcSurfSelector_ = nullptr;
-  funcSurfLabel_ = nullptr;
-  partElemSelector_ = nullptr;
-  partElemLabel_ = nullptr;
-  autoDraftMore_ = nullptr;
 }
 
 QARString QARPrtAutoDraftPanel::GetResourceFilename(int index) const {
@@ -112,10 +81,10 @@ void QARPrtAutoDraftPanel::Build() {
       more->SetVerticalAttachment(0, QARDlgTopOrLeft, {autoDraftMore_});
       more->SetHorizontalAttachment(0, QARDlgTopOrLeft, {autoDraftMore_});
     }
-    frame_ = new QARDlgFrame(GetMainFrame(), "MainFrame", kFrameStyle);
+    frame_ = new QARDlgFrame(GetMainFrame(), "MainFrame", kMorePartPanelFrameStyle);
     GetMainFrame()->SetVerticalAttachment(0, QARDlgTopOrLeft, {frame_});
     GetMainFrame()->SetHorizontalAttachment(0, QARDlgTopOrLeft, {frame_});
-    modeCombo_ = new QARDlgCombo(frame_, "ModeCombo", kComboStyle);
+    modeCombo_ = new QARDlgCombo(frame_, "ModeCombo", kMorePartPanelModeComboStyle);
     modeLabel_ = new QARDlgLabel(frame_, "ModeLabel");
     const QARUnicodeString lines[] = {Text("DraftAddMaterialMode", ""), Text("DraftRemoveMaterialMode", "")};
     modeCombo_->SetLine(lines, 2, -1, 64);
@@ -136,18 +105,18 @@ void QARPrtAutoDraftPanel::BuildAngleEditor() {
 }
 
 void QARPrtAutoDraftPanel::BuildSelectors() {
-  pullDirSelector_ = new QARZVNUISelector(frame_, "MainPullDirSel", kSelectorStyle);
+  pullDirSelector_ = new QARZVNUISelector(frame_, "MainPullDirSel", kMorePartPanelSelectorStyle);
   pullDirSelector_->SetContextualItem("QARZVNLineMenu", "QARZVNWireframeCategory");
   AddReferencePlaneItems(pullDirSelector_);
   AddReferenceAxisItems(pullDirSelector_);
   pullDirLabel_ = new QARDlgLabel(frame_, "MainPullDirLabel");
 
-  funcSurfSelector_ = new QARZVNUISelectorMulti(frame_, "FuncSurfaceSelectorList", kSelectorStyle);
+  funcSurfSelector_ = new QARZVNUISelectorMulti(frame_, "FuncSurfaceSelectorList", kMorePartPanelSelectorStyle);
   funcSurfSelector_->SetContextualItem("QARZVNRemoveMenu", "");
   funcSurfSelector_->SetTitle(Text("PanelMultiFuncSurf", "Func Surf"));
   funcSurfLabel_ = new QARDlgLabel(frame_, "_pLabFuncSurface");
 
-  partElemSelector_ = new QARZVNUISelector(frame_, "PartElementSelectorList", kSelectorStyle);
+  partElemSelector_ = new QARZVNUISelector(frame_, "PartElementSelectorList", kMorePartPanelSelectorStyle);
   partElemSelector_->SetContextualItem("QARZVNRemoveMenu", "");
   AddSurfaceOperationItems(partElemSelector_);
   if (!prt_cfo_autodraft_noplane) AddReferencePlaneItems(partElemSelector_);
@@ -155,18 +124,23 @@ void QARPrtAutoDraftPanel::BuildSelectors() {
   partElemLabel_ = new QARDlgLabel(frame_, "_pLabPartingElement");
 
   const char* names[] = {"Separator1", "Separator2", "Separator3"};
-  for (int i = 0; i < 3; ++i) separators_[i] = new QARDlgSeparator(frame_, names[i], kSeparatorStyle);
+  for (int i = 0; i < 3; ++i) separators_[i] = new QARDlgSeparator(frame_, names[i], kMorePartPanelSeparatorStyle);
 }
 
 void QARPrtAutoDraftPanel::LayOut() {
-  Row(1, modeLabel_, kModeLabelCell, modeCombo_, kLabelCell);
-  Row(3, angleLabel_, kLabelCell, angleEditor_, kLabelCell);
-  FullWidthRow(5, separators_[0]);
-  Row(7, pullDirLabel_, kLabelCell, pullDirSelector_, kFullWidth);
-  FullWidthRow(9, separators_[2]);
-  Row(11, funcSurfLabel_, kLabelCell, funcSurfSelector_, kFullWidth);
-  Row(13, partElemLabel_, kLabelCell, partElemSelector_, kFullWidth);
-  FullWidthRow(15, separators_[1]);
+  PlaceOnGrid({{modeLabel_, 1, 0, kModeLabelCell},
+               {modeCombo_, 1, 1, kLabelCell},
+               {angleLabel_, 3, 0, kLabelCell},
+               {angleEditor_, 3, 1, kLabelCell},
+               {separators_[0], 5, 0, kFillCell, 3},
+               {pullDirLabel_, 7, 0, kLabelCell},
+               {pullDirSelector_, 7, 1},
+               {separators_[2], 9, 0, kFillCell, 3},
+               {funcSurfLabel_, 11, 0, kLabelCell},
+               {funcSurfSelector_, 11, 1},
+               {partElemLabel_, 13, 0, kLabelCell},
+               {partElemSelector_, 13, 1},
+               {separators_[1], 15, 0, kFillCell, 3}});
 }
 
 void QARPrtAutoDraftPanel::Set3DLabelTexts() {

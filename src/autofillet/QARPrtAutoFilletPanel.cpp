@@ -11,6 +11,7 @@
 #include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/SelectorContextItems.h"
+#include "morepartpanel/MorePartPanelLayout.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/features/part.h"
@@ -22,21 +23,12 @@
 
 namespace {
 
-constexpr QARDlgStyle kPanelStyle = 0x4440000;
-constexpr QARDlgStyle kFrameStyle = 0x80001;
-constexpr QARDlgStyle kSeparatorStyle = 0x40000;
 constexpr QARDlgStyle kSupportLabelStyle = 0x100000;
 constexpr QARDlgStyle kComboStyle = 0x200000;
-constexpr QARDlgStyle kListStyle = 0xc0000;
 constexpr QARDlgStyle kSupportStyle = 0x80000;
-constexpr int kCell = 30;
 constexpr int kFull = 3;
 constexpr const char* kAutoFilletPanelCatalog = "QARPrtAutoFilletPanel";
 constexpr MorePartPreference kMorePart{"AutoFilletMore", "AutoFilletMoreVisible"};
-
-void Place(QARDialog* control, int row, int column, int width = 1, int justification = kCell) {
-  if (control) control->SetGridConstraints(row, column, 1, width, justification);
-}
 
 void Hide(QARDialog* control) {
   if (control) control->SetVisibility(QARDlgHide);
@@ -54,7 +46,7 @@ int Count(QARIPrtAutoFillet* feature, int state) {
 
 }  // namespace
 
-QARPrtAutoFilletPanel::QARPrtAutoFilletPanel(const QARString& name) : QARPrtDialog(name, kPanelStyle, 1, 0) {
+QARPrtAutoFilletPanel::QARPrtAutoFilletPanel(const QARString& name) : QARPrtDialog(name, kMorePartPanelStyle, 1, 0) {
   SetDefaultButton(QARDlgWndBtnOK);
   if (QARUnicodeString title; GetResourceValueFromKey("AutoFilletPanelTitle", title)) SetTitle(title);
 }
@@ -62,7 +54,6 @@ QARPrtAutoFilletPanel::QARPrtAutoFilletPanel(const QARString& name) : QARPrtDial
 QARPrtAutoFilletPanel::~QARPrtAutoFilletPanel() {
   radii_.Release();
   LetGoReference(feature_);
-  more_ = nullptr;
 }
 
 QARString QARPrtAutoFilletPanel::GetResourceFilename(int index) const {
@@ -109,13 +100,13 @@ void QARPrtAutoFilletPanel::Build() {
       moreFrame->SetHorizontalAttachment(0, QARDlgTopOrLeft, {more_});
     }
   }
-  frame0_ = new QARDlgFrame(GetMainFrame(), "Frame0", kFrameStyle);
+  frame0_ = new QARDlgFrame(GetMainFrame(), "Frame0", kMorePartPanelFrameStyle);
   const char* sectionNames[] = {"FirstFrame", "SecondFrame", "ThirdFrame", "FourthFrame"};
-  for (int i = 0; i < 4; ++i) sections_[i] = new QARDlgFrame(frame0_, sectionNames[i], kFrameStyle);
-  radiusFrame_ = new QARDlgFrame(sections_[1], "RadiusFrame", kFrameStyle);
-  imageFrame_ = new QARDlgFrame(sections_[1], "ImageFrame", kFrameStyle);
+  for (int i = 0; i < 4; ++i) sections_[i] = new QARDlgFrame(frame0_, sectionNames[i], kMorePartPanelFrameStyle);
+  radiusFrame_ = new QARDlgFrame(sections_[1], "RadiusFrame", kMorePartPanelFrameStyle);
+  imageFrame_ = new QARDlgFrame(sections_[1], "ImageFrame", kMorePartPanelFrameStyle);
   imageLabel_ = new QARDlgLabel(imageFrame_, "_pLabImageFrm");
-  separators_[1] = new QARDlgSeparator(sections_[1], "Separator2", kSeparatorStyle);
+  separators_[1] = new QARDlgSeparator(sections_[1], "Separator2", kMorePartPanelSeparatorStyle);
   spacers_[1] = new QARDlgLabel(sections_[1], "_pSelectorElement1");
   BuildEditors();
   filletRadiusLabel_ = new QARDlgLabel(radiusFrame_, "_pLabFilletRadiusFrm");
@@ -134,11 +125,11 @@ void QARPrtAutoFilletPanel::Build() {
     selectionType_->SetTitle(Text("SelectionLabel", "Selection Type"));
   }
   selectionLabel_ = new QARDlgLabel(sections_[0], "_SelectionLabel");
-  separators_[0] = new QARDlgSeparator(sections_[0], "Separator1", kSeparatorStyle);
+  separators_[0] = new QARDlgSeparator(sections_[0], "Separator1", kMorePartPanelSeparatorStyle);
   spacers_[4] = new QARDlgLabel(radiusFrame_, "_pSelectorElement4");
   spacers_[3] = new QARDlgLabel(sections_[2], "_pSelectorElement3");
   BuildLists();
-  separators_[2] = new QARDlgSeparator(sections_[2], "Separator3", kSeparatorStyle);
+  separators_[2] = new QARDlgSeparator(sections_[2], "Separator3", kMorePartPanelSeparatorStyle);
   spacers_[0] = new QARDlgLabel(sections_[3], "_pSelectorElement");
   spacers_[6] = new QARDlgLabel(sections_[3], "_pSelectorElement6");
   spacers_[5] = new QARDlgLabel(sections_[2], "_pSelectorElement5");
@@ -169,7 +160,7 @@ void QARPrtAutoFilletPanel::BuildEditors() {
 
 void QARPrtAutoFilletPanel::BuildLists() {
   auto list = [this](QARDialog* section, const char* name, const char* titleKey, const char* title) {
-    auto* field = new QARZVNUISelectorMulti(section, name, kListStyle);
+    auto* field = new QARZVNUISelectorMulti(section, name, kMorePartPanelSelectorStyle);
     if (field) {
       field->SetContextualItem("QARZVNRemoveMenu", "");
       field->SetTitle(Text(titleKey, title));
@@ -182,9 +173,9 @@ void QARPrtAutoFilletPanel::BuildLists() {
   funcSurfLabel_ = new QARDlgLabel(sections_[2], "_pLabFuncSurface");
   slivers_ = list(sections_[3], "SliversSelectorList", "PanelMultiSlivers", "Slivers Surf");
   sliversLabel_ = new QARDlgLabel(sections_[3], "_pLabSlivers");
-  separators_[3] = new QARDlgSeparator(sections_[3], "Separator4", kSeparatorStyle);
+  separators_[3] = new QARDlgSeparator(sections_[3], "Separator4", kMorePartPanelSeparatorStyle);
   if (mode_ != 0) return;
-  partElem_ = new QARZVNUISelector(sections_[2], "PartElementSelectorList", kListStyle);
+  partElem_ = new QARZVNUISelector(sections_[2], "PartElementSelectorList", kMorePartPanelSelectorStyle);
   if (partElem_) {
     partElem_->SetContextualItem("QARZVNRemoveMenu", "");
     AddReferencePlaneItems(partElem_);
@@ -196,42 +187,45 @@ void QARPrtAutoFilletPanel::BuildLists() {
 
 // One row counter runs through the four sections; the surfacic mode starts with the support row.
 void QARPrtAutoFilletPanel::LayOut() {
-  for (int i = 0; i < 4; ++i) Place(sections_[i], i, 0);
   const int r = mode_ == 1 ? 1 : 0;
-  Place(suppSurfLabel_, 0, 0);
-  Place(suppSurf_, 0, 1);
-  Place(selectionLabel_, r, 0);
-  Place(selectionType_, r, 1, 1, 2);
-  Place(facesToFilletLabel_, r + 1, 0);
-  Place(facesToFillet_, r + 1, 1);
-  Place(separators_[0], r + 2, 0, kFull);
-  Place(spacers_[1], r + 3, 0, kFull);
-  Place(radiusFrame_, r + 4, 0);
-  Place(imageFrame_, r + 4, 1);
-  Place(imageLabel_, r + 4, 1);
-  Place(separators_[1], r + 5, 0);
-  Place(funcSurfLabel_, r + 6, 0);
-  Place(funcSurf_, r + 6, 1);
-  Place(spacers_[2], r + 7, 1, kFull);
-  Place(partElemLabel_, r + 8, 0);
-  Place(partElem_, r + 8, 1);
-  Place(spacers_[3], r + 9, 1, kFull);
-  Place(separators_[2], r + 10, 0, kFull);
-  Place(sliversLabel_, r + 11, 0);
-  Place(slivers_, r + 11, 1);
-  Place(spacers_[6], r + 12, 1, kFull);
-  Place(sliversAuto_, r + 13, 1);
-  Place(spacers_[0], r + 14, 1, kFull);
-  Place(separators_[3], r + 15, 0, kFull);
-  Place(spacers_[7], 17, 1, kFull);
-  Place(materialSide_, 18, 1);
-  Place(filletRadiusEditor_, 4, 1);
-  Place(filletRadiusLabel_, 4, 0);
-  Place(sameRadius_, 5, 0);
-  Place(roundRadiusEditor_, 5, 1);
-  Place(thresholdOption_, 6, 0, 1, 126);
-  Place(thresholdEditor_, 6, 1);
-  Place(spacers_[4], 7, 0, kFull);
+  PlaceOnGrid({{sections_[0], 0, 0},
+               {sections_[1], 1, 0},
+               {sections_[2], 2, 0},
+               {sections_[3], 3, 0},
+               {suppSurfLabel_, 0, 0},
+               {suppSurf_, 0, 1},
+               {selectionLabel_, r, 0},
+               {selectionType_, r, 1, 2},
+               {facesToFilletLabel_, r + 1, 0},
+               {facesToFillet_, r + 1, 1},
+               {separators_[0], r + 2, 0, kFillCell, kFull},
+               {spacers_[1], r + 3, 0, kFillCell, kFull},
+               {radiusFrame_, r + 4, 0},
+               {imageFrame_, r + 4, 1},
+               {imageLabel_, r + 4, 1},
+               {separators_[1], r + 5, 0},
+               {funcSurfLabel_, r + 6, 0},
+               {funcSurf_, r + 6, 1},
+               {spacers_[2], r + 7, 1, kFillCell, kFull},
+               {partElemLabel_, r + 8, 0},
+               {partElem_, r + 8, 1},
+               {spacers_[3], r + 9, 1, kFillCell, kFull},
+               {separators_[2], r + 10, 0, kFillCell, kFull},
+               {sliversLabel_, r + 11, 0},
+               {slivers_, r + 11, 1},
+               {spacers_[6], r + 12, 1, kFillCell, kFull},
+               {sliversAuto_, r + 13, 1},
+               {spacers_[0], r + 14, 1, kFillCell, kFull},
+               {separators_[3], r + 15, 0, kFillCell, kFull},
+               {spacers_[7], 17, 1, kFillCell, kFull},
+               {materialSide_, 18, 1},
+               {filletRadiusEditor_, 4, 1},
+               {filletRadiusLabel_, 4, 0},
+               {sameRadius_, 5, 0},
+               {roundRadiusEditor_, 5, 1},
+               {thresholdOption_, 6, 0, 126},
+               {thresholdEditor_, 6, 1},
+               {spacers_[4], 7, 0, kFillCell, kFull}});
   for (QARDlgLabel* spacer : spacers_) Hide(spacer);
 }
 

@@ -2,6 +2,7 @@
 // indicator, the pulling-direction arrow, the coloured neutral faces and faces to draft with the
 // faces they propagate to, the limiting arrows), the draft's dimensions, and the two arrows'
 // actions.
+#include "draft/commands/DraftFaceColours.h"
 #include "draft/commands/DraftJournalEntries.h"
 #include "draft/handles/QARPrtDraftInvertor.h"
 #include "draftbothsides/DraftBSPanelCatalog.h"
@@ -17,14 +18,6 @@
 #include "qar/settings.h"
 
 namespace {
-
-struct Colour {
-  int red, green, blue;
-};
-constexpr Colour kNeutralColour{120, 120, 255};
-constexpr Colour kFacesColour{200, 100, 100};
-constexpr Colour kPropagatedNeutralColour{160, 160, 255};
-constexpr Colour kPropagatedFacesColour{200, 140, 140};
 
 // The face accesses a featurized element stands for.
 QARListValQARBaseUnknown_var CellsOf(const QARISpecObject_var& element) {
@@ -79,7 +72,7 @@ HRESULT QARPrtDraftBSCmd::HighlightField(int show, int field) {
       const int byNeutral = sides->GetSelectionByNeutral();
       if (elements.Size() == 0 && byNeutral == 0) return S_OK;
       const bool faces = field == DraftBSFacesField;
-      const Colour colour = faces ? kFacesColour : kNeutralColour;
+      const FaceColour colour = faces ? kFaceToDraftColour : kNeutralFaceColour;
       const int type =
           faces ? (byNeutral == 1 ? 2 : 1) : sides->GetNeutralPropagation(field == DraftBSNeutrals1Field ? 1 : 2);
       QARListPtrQARBaseUnknown coloured;
@@ -146,9 +139,9 @@ void QARPrtDraftBSCmd::ColourCells(int show, const QARListValQARBaseUnknown_var&
     }
     QARVisPropertiesValues values;
     if (colourIndex == DraftBSNeutrals1Field || colourIndex == DraftBSNeutrals2Field)
-      values.SetColor(kPropagatedNeutralColour.red, kPropagatedNeutralColour.green, kPropagatedNeutralColour.blue);
+      values.SetColor(kReachedNeutralFaceColour.red, kReachedNeutralFaceColour.green, kReachedNeutralFaceColour.blue);
     else if (colourIndex == DraftBSFacesField)
-      values.SetColor(kPropagatedFacesColour.red, kPropagatedFacesColour.green, kPropagatedFacesColour.blue);
+      values.SetColor(kReachedFaceToDraftColour.red, kReachedFaceToDraftColour.green, kReachedFaceToDraftColour.blue);
     temporary->SetTemporaryVisProperties(values, 0, 1);
   }
 }

@@ -5,32 +5,25 @@
 #include "draftbothsides/ChildControl.h"
 #include "draftbothsides/QARPrtDraftBSCmd.h"
 #include "draftbothsides/QARPrtDraftBSMoreFrame.h"
+#include "fillet/panels/MorePartPreference.h"
 #include "fillet/panels/PanelFieldLabels.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/panels/ClassicPanelStyles.h"
 #include "framework/registration/LoadSwitches.h"
+#include "morepartpanel/MorePartPanelLayout.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/features/part.h"
 #include "qar/paramframe.h"
-#include "qar/preferences.h"
 #include "qar/zvnselector.h"
 
 namespace {
 
-constexpr QARDlgStyle kPanelStyle = 0x4440000;
-constexpr QARDlgStyle kFrameStyle = 0x80001;
-constexpr QARDlgStyle kComboStyle = 0x40000;
-constexpr QARDlgStyle kSelectorStyle = 0xc0000;
-constexpr QARDlgStyle kSeparatorStyle = 0x40000;
-constexpr int kComboCell = 30;
-constexpr int kLabelCell = 120;
-constexpr const char* kMoreRepository = "DraftBSMore";
-constexpr const char* kMoreKey = "BSMoreVisible";
+constexpr MorePartPreference kMorePart{"DraftBSMore", "BSMoreVisible"};
 
 }  // namespace
 
-QARPrtDraftBSPanel::QARPrtDraftBSPanel(const QARString& name) : QARPrtDialog(name, kPanelStyle, 1, 0) {
+QARPrtDraftBSPanel::QARPrtDraftBSPanel(const QARString& name) : QARPrtDialog(name, kMorePartPanelStyle, 1, 0) {
   if (QARUnicodeString title; GetResourceValueFromKey("DraftBSPanelTitle", title)) SetTitle(title);
 }
 
@@ -98,10 +91,7 @@ HRESULT QARPrtDraftBSPanel::Build() {
       OnModeSelect(nullptr, nullptr, nullptr);
     }
     building_ = false;
-    unsigned char visible = 1;
-    if (QARSysPreferenceRepository* repository = QARSysPreferenceRepository::GetPreferenceRepository(kMoreRepository))
-      repository->ReadSetting(kMoreKey, visible);
-    SetMoreVisibility(visible != 0 ? QARDlgShow : QARDlgHide);
+    SetMoreVisibility(kMorePart.IsVisible(true) ? QARDlgShow : QARDlgHide);
     result = S_OK;
   }
   SetDefaultButton(QARDlgWndBtnOK);
@@ -119,14 +109,14 @@ HRESULT QARPrtDraftBSPanel::GetParmPublisher(QARBaseUnknown_var& publisher) {
 
 void QARPrtDraftBSPanel::BuildFrames() {
   if (!draft_) return;
-  useCaseFrame_ = ChildControl<QARDlgFrame>(GetMainFrame(), "UseCaseFrame", kFrameStyle);
+  useCaseFrame_ = ChildControl<QARDlgFrame>(GetMainFrame(), "UseCaseFrame", kMorePartPanelFrameStyle);
   tabContainer_ = ChildControl<QARDlgTabContainer>(GetMainFrame(), "TabContainer");
   mainTabPage_ = ChildControl<QARDlgTabPage>(tabContainer_, "MainTabPage");
   moreTabPage_ = ChildControl<QARDlgTabPage>(tabContainer_, "MoreTabPage");
   if (tabContainer_ && mainTabPage_) tabContainer_->SetSelectedPage(mainTabPage_, 0);
-  modeCombo_ = ChildControl<QARDlgCombo>(useCaseFrame_, "ModeCombo", kComboStyle);
+  modeCombo_ = ChildControl<QARDlgCombo>(useCaseFrame_, "ModeCombo", kMorePartPanelModeComboStyle);
   modeLabel_ = ChildControl<QARDlgLabel>(useCaseFrame_, "ModeLabel");
-  methodCombo_ = ChildControl<QARDlgCombo>(useCaseFrame_, "MethodCombo", kComboStyle);
+  methodCombo_ = ChildControl<QARDlgCombo>(useCaseFrame_, "MethodCombo", kMorePartPanelModeComboStyle);
   methodLabel_ = ChildControl<QARDlgLabel>(useCaseFrame_, "MethodLabel");
   QARIPrtDraft_var sides(draft_);
   const QARIQvoParm_var adjustment = sides ? sides->GetAdjustmentParameter() : QARIQvoParm_var();
@@ -134,8 +124,9 @@ void QARPrtDraftBSPanel::BuildFrames() {
   if (adjustment)
     if (QARIParmManipulator_var manipulator = adjustment->GetManipulator()) manipulator->SetStep(0.1);
   BuildToleranceEditor();
-  moreSeparator_ = ChildControl<QARDlgSeparator>(moreTabPage_, "MoreSeparator1", kSeparatorStyle);
-  limitingList_ = ChildControl<QARZVNUISelectorMulti>(moreTabPage_, "LimitingSelectorList", kSelectorStyle);
+  moreSeparator_ = ChildControl<QARDlgSeparator>(moreTabPage_, "MoreSeparator1", kMorePartPanelSeparatorStyle);
+  limitingList_ =
+      ChildControl<QARZVNUISelectorMulti>(moreTabPage_, "LimitingSelectorList", kMorePartPanelSelectorStyle);
   if (limitingList_) limitingList_->SetTitle(Text("LimitingElements", "Limiting elements"));
   limitingLabel_ = ChildControl<QARDlgLabel>(moreTabPage_, "LimitingLabel");
   adjustmentLabel_ = ChildControl<QARDlgLabel>(moreTabPage_, "AdjustmentLabel");
@@ -182,10 +173,10 @@ void QARPrtDraftBSPanel::LayoutFrames() {
     more->SetVerticalAttachment(0, QARDlgTopOrLeft, {helpFrame_});
     more->SetHorizontalAttachment(0, QARDlgTopOrLeft, {helpFrame_});
   }
-  if (modeLabel_) modeLabel_->SetGridConstraints(0, 0, 1, 1, kLabelCell);
-  if (modeCombo_) modeCombo_->SetGridConstraints(0, 1, 1, 1, kComboCell);
-  if (methodLabel_) methodLabel_->SetGridConstraints(1, 0, 1, 1, kLabelCell);
-  if (methodCombo_) methodCombo_->SetGridConstraints(1, 1, 1, 1, kComboCell);
+  PlaceOnGrid({{modeLabel_, 0, 0, kModeLabelCell},
+               {modeCombo_, 0, 1},
+               {methodLabel_, 1, 0, kModeLabelCell},
+               {methodCombo_, 1, 1}});
   if (moreTabPage_) {
     moreTabPage_->SetVerticalAttachment(0, QARDlgTopOrLeft,
                                         {limitingLabel_, moreSeparator_, adjustmentLabel_, partingAdjustmentLabel_});
@@ -328,11 +319,4 @@ void QARPrtDraftBSPanel::ReplaceInField(QARNotification* notification, QARZVNUIS
   if (selected.Size() == 1) command->RemoveElement(selected[1], field, 1);
 }
 
-void QARPrtDraftBSPanel::SaveMorePreference() {
-  QARDlgFrame* more = GetMoreFrame();
-  if (!more) return;
-  QARSysPreferenceRepository* repository = QARSysPreferenceRepository::GetPreferenceRepository(kMoreRepository);
-  if (!repository) return;
-  repository->WriteSetting(kMoreKey, static_cast<unsigned char>(more->GetVisibility() != QARDlgHide ? 1 : 0));
-  repository->SaveRepository();
-}
+void QARPrtDraftBSPanel::SaveMorePreference() { kMorePart.Remember(GetMoreFrame()); }

@@ -8,6 +8,7 @@
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/LoadSwitches.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
+#include "morepartpanel/MorePartPanelLayout.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -16,11 +17,6 @@
 
 namespace {
 
-constexpr QARDlgStyle kMainTabFrameStyle = 0x80001;
-constexpr QARDlgStyle kMainTabSelectorStyle = 0xc0000;
-constexpr QARDlgStyle kMainTabSeparatorStyle = 0x40000;
-constexpr int kFullWidth = 30;
-constexpr int kMainTabLabelCell = 122;
 constexpr int kFitted = 0;
 constexpr int kDrivingDriven = 1;
 constexpr int kIndependent = 2;
@@ -159,7 +155,7 @@ void QARPrtDraftBSPanel::DestroyMainTab() {
 
 void QARPrtDraftBSPanel::BuildMainTab(int neutral, int code) {
   if (!draft_) return;
-  mainTabFrame_ = ChildControl<QARDlgFrame>(mainTabPage_, "MainTabFrame", kMainTabFrameStyle);
+  mainTabFrame_ = ChildControl<QARDlgFrame>(mainTabPage_, "MainTabFrame", kMorePartPanelFrameStyle);
   QARBaseUnknown_var publisher;
   QARIPrtDraft_var draftSides(draft_);
   if (!mainTabFrame_ || FAILED(GetParmPublisher(publisher)) || !draftSides) return;
@@ -167,11 +163,11 @@ void QARPrtDraftBSPanel::BuildMainTab(int neutral, int code) {
     basicAngleEditor_ = Editor(mainTabFrame_, "DraftBSMainBasicAngle", draft_->GetAngleParameter(1));
     basicAngleLabel_ = ChildControl<QARDlgLabel>(mainTabFrame_, "MainBasicAngleLabel");
   }
-  partingField_ = ChildControl<QARZVNUISelector>(mainTabFrame_, "MainPartingSel", kMainTabSelectorStyle);
+  partingField_ = ChildControl<QARZVNUISelector>(mainTabFrame_, "MainPartingSel", kMorePartPanelSelectorStyle);
   SetMenu(partingField_, true);
   partingLabel_ = ChildControl<QARDlgLabel>(mainTabFrame_, "MainPartingLabel");
-  separator1_ = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator1", kMainTabSeparatorStyle);
-  pullDirField_ = ChildControl<QARZVNUISelector>(mainTabFrame_, "MainPullDirSel", kMainTabSelectorStyle);
+  separator1_ = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator1", kMorePartPanelSeparatorStyle);
+  pullDirField_ = ChildControl<QARZVNUISelector>(mainTabFrame_, "MainPullDirSel", kMorePartPanelSelectorStyle);
   if (pullDirField_) {
     AddContextualItems(pullDirField_, kPullDirItems, kWireframeCategory);
     pullDirField_->SetContextualItem("QARZVNRemoveMenu", "");
@@ -187,8 +183,8 @@ void QARPrtDraftBSPanel::BuildMainTab(int neutral, int code) {
     if (sides_[1].driving) sides_[1].driving->SetState(first ? QARDlgUncheck : QARDlgCheck, 0);
   }
   if (neutral) {
-    separator4_ = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator4", kMainTabSeparatorStyle);
-    facesList_ = ChildControl<QARZVNUISelectorMulti>(mainTabFrame_, "FacesSelectorList", kMainTabSelectorStyle);
+    separator4_ = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator4", kMorePartPanelSeparatorStyle);
+    facesList_ = ChildControl<QARZVNUISelectorMulti>(mainTabFrame_, "FacesSelectorList", kMorePartPanelSelectorStyle);
     SetMenu(facesList_, false);
     if (facesList_) facesList_->SetTitle(Text("DraftFaces", "Draft faces"));
     facesLabel_ = ChildControl<QARDlgLabel>(mainTabFrame_, "FacesLabel");
@@ -210,9 +206,9 @@ void QARPrtDraftBSPanel::BuildNeutralSide(int side, int neutral, int code, int d
   QARIPrtDraft_var draftSides(draft_);
   Side& controls = sides_[side - 1];
   if (side == 1)
-    controls.separator = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator2", kMainTabSeparatorStyle);
+    controls.separator = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator2", kMorePartPanelSeparatorStyle);
   controls.neutrals = ChildControl<QARZVNUISelectorMulti>(
-      mainTabFrame_, side == 1 ? "Neutrals1SelectorList" : "Neutrals2SelectorList", kMainTabSelectorStyle);
+      mainTabFrame_, side == 1 ? "Neutrals1SelectorList" : "Neutrals2SelectorList", kMorePartPanelSelectorStyle);
   SetMenu(controls.neutrals, draftType == 0 && draftSides->GetSelectionByNeutral() == 0 && code == kIndependent);
   if (controls.neutrals) controls.neutrals->SetTitle(Text("NeutralElements", "Neutral elements"));
   controls.neutralsLabel = ChildControl<QARDlgLabel>(mainTabFrame_, side == 1 ? "Neutrals1Label" : "Neutrals2Label");
@@ -231,7 +227,7 @@ void QARPrtDraftBSPanel::BuildNeutralSide(int side, int neutral, int code, int d
   if (code == kDrivingDriven)
     controls.driving = ChildControl<QARDlgCheckButton>(mainTabFrame_, side == 1 ? "1stSideCheck" : "2ndSideCheck");
   if (side == 1)
-    sides_[1].separator = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator3", kMainTabSeparatorStyle);
+    sides_[1].separator = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator3", kMorePartPanelSeparatorStyle);
 }
 
 void QARPrtDraftBSPanel::LayoutMainTab(int neutral, int code) {
@@ -241,35 +237,34 @@ void QARPrtDraftBSPanel::LayoutMainTab(int neutral, int code) {
   int row = 0;
   auto pair = [&row](QARDialog* label, QARDialog* control, int controlCell) {
     if (!label || !control) return;
-    label->SetGridConstraints(row, 0, 1, 1, kMainTabLabelCell);
-    control->SetGridConstraints(row, 1, 1, 1, controlCell);
+    PlaceOnGrid({{label, row, 0, kLabelCell}, {control, row, 1, controlCell}});
     ++row;
   };
   auto full = [&row](QARDialog* control, int span) {
     if (!control) return;
-    control->SetGridConstraints(row, 0, span, 1, kFullWidth);
+    PlaceOnGrid({{control, row, 0, kFillCell, 1, span}});
     ++row;
   };
-  if (code != kIndependent) pair(basicAngleLabel_, basicAngleEditor_, kMainTabLabelCell);
-  pair(partingLabel_, partingField_, kFullWidth);
+  if (code != kIndependent) pair(basicAngleLabel_, basicAngleEditor_, kLabelCell);
+  pair(partingLabel_, partingField_, kFillCell);
   full(separator1_, 3);
-  pair(pullDirLabel_, pullDirField_, kFullWidth);
+  pair(pullDirLabel_, pullDirField_, kFillCell);
   full(byRefCheck_, 2);
   for (Side& side : sides_) {
     full(side.separator, 3);
-    pair(side.neutralsLabel, side.neutrals, kFullWidth);
+    pair(side.neutralsLabel, side.neutrals, kFillCell);
     if (neutral && code == kIndependent) full(side.propagation, 3);
-    if (code == kIndependent) pair(side.angleLabel, side.angleEditor, kMainTabLabelCell);
+    if (code == kIndependent) pair(side.angleLabel, side.angleEditor, kLabelCell);
     if (code == kDrivingDriven) full(side.driving, 3);
   }
   if (neutral) {
     full(separator4_, 3);
-    pair(facesLabel_, facesList_, kFullWidth);
+    pair(facesLabel_, facesList_, kFillCell);
     full(byNeutralCheck_, 2);
   }
   for (int k = 0; k < 9; ++k)
     if (spacers_[k]) {
-      spacers_[k]->SetGridConstraints(row + k, 0, 3, 1, kFullWidth);
+      PlaceOnGrid({{spacers_[k], row + k, 0, kFillCell, 1, 3}});
       spacers_[k]->SetVisibility(QARDlgHide);
     }
   const int adjustments = code == kFitted ? QARDlgShow : QARDlgHide;

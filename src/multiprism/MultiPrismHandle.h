@@ -1,30 +1,24 @@
-// What the multi-pad's and multi-pocket's direction arrow and length handles do alike on their
-// host handle: they follow the feature the command gives them and are placed and drawn again on
-// its events; a kind writes where it stands and which events it follows.
+// The multi-pad's and multi-pocket's direction arrow and length handles on their host handle: what
+// every sketch-based handle does, on the multi-prism the command gives them.
 #pragma once
 
+#include "framework/sketchbased/SketchBasedHandle.h"
 #include "qar/features/multiprism.h"
 
 template <class HostHandle>
-class MultiPrismHandle : public HostHandle {
+class MultiPrismHandle : public SketchBasedHandle<HostHandle, QARIMultiPrism_var> {
+  using Base = SketchBasedHandle<HostHandle, QARIMultiPrism_var>;
+
  public:
   // A null feature first stops following the previous one.
-  void SetMultiPrism(const QARIMultiPrism_var& feature) {
-    if (!feature) ManageCallbacks(0);
-    feature_ = feature;
-  }
-  // Places the handle again and redraws it.
-  void Refresh() {
-    ComputePosition();
-    this->RefreshRep();
-  }
+  void SetMultiPrism(const QARIMultiPrism_var& feature) { this->Follow(feature); }
 
  protected:
-  using HostHandle::HostHandle;
-  // Where the handle stands and points.
-  virtual void ComputePosition() = 0;
-  // 1 follows the feature's events, 0 stops following them.
-  virtual void ManageCallbacks(int on) = 0;
-
-  QARIMultiPrism_var feature_;
+  using Base::Base;
+  // Placed, following the feature's events, shown and drawn: the end of a handle's start.
+  void ShowFollowing() {
+    this->PlaceAndFollow();
+    this->SetVisibility(1, 0);
+    this->RefreshRep();
+  }
 };

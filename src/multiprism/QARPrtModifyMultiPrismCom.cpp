@@ -135,9 +135,7 @@ void QARPrtModifyMultiPrismCom::UpdateDomainValues() {
 void QARPrtModifyMultiPrismCom::UpdatePanelButtons() {
   if (!panel_) return;
   const bool valid = PREVIEWAllowed();
-  const int sensitivity = valid ? QARDlgEnable : QARDlgDisable;
-  panel_->SetOKSensitivity(sensitivity);
-  panel_->SetAPPLYSensitivity(sensitivity);
+  SetOKAndApplySensitivity(panel_, valid);
   ManagePREVIEWSensitivity(valid ? 1 : 0);
 }
 

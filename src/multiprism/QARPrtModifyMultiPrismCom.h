@@ -115,7 +115,6 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   bool ActSelRSur(void* data);
   bool ActSelSkin(void* data);
   bool ActSelSurf(void* data);
-  bool AlwaysTrue(void*) { return true; }
   // The up-to agents armed for the kind of the first selected domain's limit.
   void ArmLimitAgents(int kind);
   // The element goes into the limit of the selected domains (of every domain when none is

@@ -34,12 +34,7 @@ QARPrtMultiPrismAxis::~QARPrtMultiPrismAxis() {
   EndContextualMenu();
 }
 
-void QARPrtMultiPrismAxis::Initialize() {
-  ComputePosition();
-  ManageCallbacks(1);
-  SetVisibility(1, 0);
-  RefreshRep();
-}
+void QARPrtMultiPrismAxis::Initialize() { ShowFollowing(); }
 
 // The running midpoint of the domains' points: starting at the first, each domain in turn moves
 // the origin halfway to its point, so that the last domain weighs half.

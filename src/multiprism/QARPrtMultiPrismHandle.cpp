@@ -8,6 +8,7 @@
 
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/UnitDirection.h"
+#include "multiprism/DomainSelection.h"
 #include "multiprism/MultiPrismDomainProfiles.h"
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
@@ -58,10 +59,7 @@ void QARPrtMultiPrismHandle::Initialize() {
   label_ = QARUnicodeString((" " + std::to_string(domain_) + ":").c_str()) +
            QARMsgCatalog::BuildMessage(kPrismHandleCatalog, key, nullptr, 0, "");
   SetLabel(label_);
-  ComputePosition();
-  ManageCallbacks(1);
-  SetVisibility(1, 0);
-  RefreshRep();
+  ShowFollowing();
 }
 
 void QARPrtMultiPrismHandle::ComputePosition() {
@@ -124,15 +122,8 @@ void QARPrtMultiPrismHandle::SelectDomain(int modifiers) {
     else
       next.push_back(domain_);
   }
-  std::vector<int> changes;
-  for (int i = 1; i <= feature_->GetNumberOfDomains(); ++i) {
-    const bool was = std::find(previous.begin(), previous.end(), i) != previous.end();
-    const bool is = std::find(next.begin(), next.end(), i) != next.end();
-    changes.push_back(was == is ? 0 : (is ? 1 : -1));
-    if (was && !is) manager->RemoveSelectedDomain(i);
-    if (is && !was) manager->AddSelectedDomain(i);
-  }
-  manager->NotifySelectionChange(changes);
+  ChangeDomainSelection(*manager, feature_->GetNumberOfDomains(),
+                        [&](int domain) { return std::find(next.begin(), next.end(), domain) != next.end(); });
   RefreshRep();
 }
 

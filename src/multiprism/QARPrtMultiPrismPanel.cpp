@@ -12,6 +12,7 @@
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "multiprism/DomainSelection.h"
 #include "multiprism/MultiPrismJournalEntries.h"
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
@@ -387,17 +388,9 @@ void QARPrtMultiPrismPanel::PushReverseDir(QARCommand*, QARNotification*, void*)
 void QARPrtMultiPrismPanel::ModifyDomainSelection(QARCommand*, QARNotification*, void*) {
   QARPrtMultiPrismDomainMgr* manager = DomainMgr();
   if (!manager || !domainList_) return;
-  const std::vector<int> previous = manager->GetSelectedDomains() ? *manager->GetSelectedDomains() : std::vector<int>();
   std::vector<int> lines(static_cast<size_t>(domainList_->GetSelectCount()));
   domainList_->GetSelect(lines.data(), static_cast<int>(lines.size()));
-  const int count = feature_ ? feature_->GetNumberOfDomains() : 0;
-  std::vector<int> changes;
-  for (int i = 1; i <= count; ++i) {
-    const bool was = std::find(previous.begin(), previous.end(), i) != previous.end();
-    const bool is = std::find(lines.begin(), lines.end(), i - 1) != lines.end();
-    changes.push_back(was == is ? 0 : (is ? 1 : -1));
-    if (was && !is) manager->RemoveSelectedDomain(i);
-    if (is && !was) manager->AddSelectedDomain(i);
-  }
-  manager->NotifySelectionChange(changes);
+  // The list shows the domains in order, from line 0.
+  ChangeDomainSelection(*manager, feature_ ? feature_->GetNumberOfDomains() : 0,
+                        [&](int domain) { return std::find(lines.begin(), lines.end(), domain - 1) != lines.end(); });
 }

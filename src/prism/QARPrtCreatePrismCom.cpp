@@ -157,13 +157,8 @@ bool QARPrtCreatePrismCom::ActCreate(void*) {
     if (!definition) return;
     QARISpecObject_var created = GetCreatedFeature();
     definition->SetPrism(created);
-    if (QARIPrism_var prism(created); surfaceReference && prism) {
-      definition->_DecodeRsurSel(GetSurfaceReferenceAgent(), profile, created, MfPermanentBody);
-      // The creation's entry names no profile: the face the prism takes is journaled after it, as a
-      // profile picked in the definition command is, for the macro to make the same prism.
-      if (QARIPrtPrismAuto_var journal(created); SUCCEEDED(prism->SetProfileElement(profile)) && journal)
-        journal->JournalProfileElement(profile);
-    }
+    if (QARIPrism_var prism(created); surfaceReference && prism)
+      TakeSurfaceReferenceProfile<QARIPrtPrismAuto>(*prism, profile, created);
   });
   if (error) ShowError(error);
   return true;

@@ -509,11 +509,7 @@ bool QARPrtModifyPrismCom::PreUpdateShapeCondition() { return PREVIEWAllowed() &
 
 void QARPrtModifyPrismCom::UpdatePanelButtons() {
   const bool complete = !IsLimitElementMissing() && !directionMissing_ && !profileEmpty_;
-  const int sensitivity = complete ? QARDlgEnable : QARDlgDisable;
-  if (panel_) {
-    panel_->SetOKSensitivity(sensitivity);
-    panel_->SetAPPLYSensitivity(sensitivity);
-  }
+  SetOKAndApplySensitivity(panel_, complete);
   ManagePREVIEWSensitivity(complete ? 1 : 0);
   UpdateWidgetPanelButtons(complete);
   if (panel_ && !draftedFilleted_)

@@ -194,7 +194,6 @@ class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   bool ActOutNul(void*);
   bool ActInStart(void*);
   bool ActOutStart(void*);
-  bool AlwaysTrue(void*) { return true; }
   // Widget handlers the drafted-filleted widget's events share.
   void UpdateReverseDirectionVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ClickInPreviewButtonVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
@@ -225,6 +224,11 @@ class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   void SetSelectLook(int field, int on);
   // The limiting element pick of limit 1 or 2 (the flags, the cycle check, the selectors).
   void TakeLimitingElement(int limit, const QARISpecObject_var& element, bool checkCycle);
+  // The action of a limiting element picked through agent (data: the limit): the limit's highlight
+  // replaced by the pick, the element decode makes of it taken (its cycle checked with
+  // checkCycle), the buttons and the preview updated.
+  bool TakeLimitPick(void* data, QARFeatureImportAgent* agent, bool checkCycle,
+                     const std::function<QARISpecObject_var()>& decode);
   void HighlightLimit(int limit, int& count);
   // A surface as the profile (refused on a cycle when checkCycle): thin goes off only once it is taken.
   void TakeSurfaceProfile(const QARISpecObject_var& element, bool checkCycle);

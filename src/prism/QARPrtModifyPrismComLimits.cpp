@@ -142,42 +142,37 @@ bool QARPrtModifyPrismCom::ActSelPlane(void* data) {
 }
 
 bool QARPrtModifyPrismCom::ActSelRSur(void* data) {
-  const int limit = *static_cast<int*>(data);
   QARFeatureImportAgent* agent = GetAgent(RSur);
-  return GuardedAction(agent, [&] {
-    EmptyISO();
-    ReplaceHighlight(limit == 1 ? endLimitHighlight_ : startLimitHighlight_, agent);
+  return TakeLimitPick(data, agent, true, [&] {
     QARISpecObject_var element;
     _DecodeRsurSel(agent, element, feature_, 0);
-    TakeLimitingElement(limit, element, true);
-    UpdatePanelButtons();
-    UpdateShape(1, 1);
+    return element;
   });
 }
 
 bool QARPrtModifyPrismCom::ActSelSkin(void* data) {
-  const int limit = *static_cast<int*>(data);
-  QARFeatureImportAgent* agent = GetAgent(Skin);
-  return GuardedAction(agent, [&] {
-    EmptyISO();
-    ReplaceHighlight(limit == 1 ? endLimitHighlight_ : startLimitHighlight_, agent);
+  return TakeLimitPick(data, GetAgent(Skin), false, [&] {
     QARISpecObject_var element;
     _DecodeSkinSel(element);
-    TakeLimitingElement(limit, element, false);
-    UpdatePanelButtons();
-    UpdateShape(1, 1);
+    return element;
   });
 }
 
 bool QARPrtModifyPrismCom::ActSelSurf(void* data) {
+  return TakeLimitPick(data, GetAgent(Surf), false, [&] {
+    QARISpecObject_var element;
+    _DecodeSurfSel(element);
+    return element;
+  });
+}
+
+bool QARPrtModifyPrismCom::TakeLimitPick(void* data, QARFeatureImportAgent* agent, bool checkCycle,
+                                         const std::function<QARISpecObject_var()>& decode) {
   const int limit = *static_cast<int*>(data);
-  QARFeatureImportAgent* agent = GetAgent(Surf);
   return GuardedAction(agent, [&] {
     EmptyISO();
     ReplaceHighlight(limit == 1 ? endLimitHighlight_ : startLimitHighlight_, agent);
-    QARISpecObject_var element;
-    _DecodeSurfSel(element);
-    TakeLimitingElement(limit, element, false);
+    TakeLimitingElement(limit, decode(), checkCycle);
     UpdatePanelButtons();
     UpdateShape(1, 1);
   });
@@ -186,13 +181,8 @@ bool QARPrtModifyPrismCom::ActSelSurf(void* data) {
 // An element that would make the prism depend on itself is refused before the prism changes, so
 // that the prism and the command's flags stay as they were.
 void QARPrtModifyPrismCom::TakeLimitingElement(int limit, const QARISpecObject_var& element, bool checkCycle) {
-  const QARIPrism_var& prism = prism_;
-  if (!element || !prism) return;
-  if (checkCycle && QARUpdateFindCycle(feature_.get(), element.get()))
-    throw new QARPrtPrismInputError(0x20007, "PrtInp7", "QARPrtErrorMsg");
-  prism->SetLimitingElement(limit, element);
-  FlagsOf(limit) = LimitFlags{0, 1};
-  UpdateSelectorLimit(limit, element);
+  if (GiveLimitingElement<QARPrtPrismInputError>(prism_.get(), limit, element, checkCycle))
+    UpdateSelectorLimit(limit, element);
 }
 
 // ---------------------------------------------------------------------------------------------

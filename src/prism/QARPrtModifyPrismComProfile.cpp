@@ -45,27 +45,22 @@ bool QARPrtModifyPrismCom::CondSketch(void*) {
 bool QARPrtModifyPrismCom::CondPlanar(void*) { return TestPlanarAcqValidity(GetAgent(ProfPlanar), nullptr); }
 
 bool QARPrtModifyPrismCom::TestSketchAcqValidity(QARFeatureImportAgent* agent, void* data) {
-  if (!agent || !agent->IsOutputSet()) return false;
-  QARIPrtPrismSketch_var sketch(agent->GetElementValue());
-  if (!sketch) return false;
-  try {
+  return CheckSketchPick(agent, data, sketchCommandStacked_, [&] {
+    QARIPrtPrismSketch_var sketch(agent->GetElementValue());
+    if (!sketch) return false;
     const QARIPrism_var& prism = prism_;
     const int thin = prism ? prism->IsThin() : 0;
     int code = PrtProfileValid;
     if (SUCCEEDED(sketch->CheckValidity(thin, code))) return true;
     if (QARError* refusal = ProfileRefusal(code, thin, agent->GetElementValue())) throw refusal;
     return true;
-  } catch (QARError* error) {
-    RefuseSketchPick(agent, data, error, sketchCommandStacked_);
-    return false;
-  }
+  });
 }
 
 bool QARPrtModifyPrismCom::TestPlanarAcqValidity(QARFeatureImportAgent* agent, void*) {
-  if (!agent || !agent->IsOutputSet()) return false;
-  QARIPrtPrismMonoDimPlanarResult_var planar(agent->GetElementValue());
-  if (!planar) return false;
-  try {
+  return CheckPlanarPick(agent, [&] {
+    QARIPrtPrismMonoDimPlanarResult_var planar(agent->GetElementValue());
+    if (!planar) return false;
     const QARIPrism_var& prism = prism_;
     const int thin = prism ? prism->IsThin() : 0;
     // The element's tool gives no shape: its planar result is all there is.
@@ -79,10 +74,7 @@ bool QARPrtModifyPrismCom::TestPlanarAcqValidity(QARFeatureImportAgent* agent, v
     if (SUCCEEDED(planar->Check(noBody, code))) return true;
     if (QARError* refusal = ProfileRefusal(code, thin, nullptr)) throw refusal;
     return true;
-  } catch (QARError* error) {
-    RefusePlanarPick(agent, error);
-    return false;
-  }
+  });
 }
 
 bool QARPrtModifyPrismCom::CondNonPlanarProfile(void*) {

@@ -7,6 +7,7 @@
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/UnitDirection.h"
 #include "notifications/QARPrtNotifications.h"
+#include "prism/PrismModelEvents.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "qar/catalogs.h"
 #include "qar/dlgmenus.h"
@@ -144,14 +145,10 @@ void QARPrtPrismAxis::OnItemNorm(QARCommand*, QARNotification*, void*) {
 // Model callbacks
 // ---------------------------------------------------------------------------------------------
 void QARPrtPrismAxis::ManageCallbacks(int add) {
-  if (!add) {
-    modelCallbacks_.RemoveAll();
-    return;
-  }
-  if (!prism_) return;
-  QARISpecObject_var direction = prism_->GetDirection();
+  using P = PrismPublisher;
   auto refresh = [this] { Refresh(); };
-  modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", refresh);
-  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", refresh);
-  modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification", refresh);
+  FollowPrismModel(modelCallbacks_, prism_, add != 0,
+                   {{kDirectionCB, P::Direction, "QARPrtModifyDirectionNotification", refresh},
+                    {kReverseCB, P::Direction, "QARPrtModifyRevNotification", refresh},
+                    {kProfileCB, P::Profile, "QARPrtModifyProfileNotification", refresh}});
 }

@@ -1,6 +1,7 @@
 // The drafted-filleted widget dialog: its frame, its title and the widget it makes once.
 #include "prism/QARPrtPrismDFPanelVid.h"
 
+#include "framework/sketchbased/WidgetDialogFrame.h"
 #include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "prism/QARPrtPrismDFPanelVidWidget.h"
@@ -35,14 +36,7 @@ void QARPrtPrismDFPanelVid::Initialize() {
   const QARISpecObject_var& feature = GetFeature();
   SetTitle(QARMsgCatalog::BuildMessage(kPrismDFPanelVidCatalog, "DFPrism") + " " +
            (feature ? feature->GetDisplayName() : QARUnicodeString()));
-  SetAutoCloseFlag(0);
-  SetStandardButtons(QARVidButtonOK | QARVidButtonCancel | QARVidButtonPreview);
-  SetDefaultButton(QARVidButtonOK);
-  SetEscapeButton(QARVidButtonCancel);
-  SetMinimizeButtonFlag(0);
-  SetResizableFlag(1);
-  SetCompactFlag(0);
-  SetVerticallyCompactFlag(1);
+  SetUpWidgetDialogFrame(*this, QARVidButtonOK | QARVidButtonCancel | QARVidButtonPreview);
   SetButtonLabel(QARVidButtonPreview, QARMsgCatalog::BuildMessage(kPrismDFPanelVidCatalog, "PreviewLabel"));
 
   auto* widget = dynamic_cast<QARPrtPrismDFPanelVidWidget*>(GiveMyVidPanelWidget());

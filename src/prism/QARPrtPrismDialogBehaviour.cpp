@@ -14,6 +14,7 @@
 #include "framework/sketchbased/ReverseSideTest.h"
 #include "framework/sketchbased/SelectorField.h"
 #include "notifications/QARPrtNotifications.h"
+#include "prism/PrismModelEvents.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "prism/QARPrtPrismDialog.h"
 #include "prism/SecondThicknessAccess.h"
@@ -406,29 +407,19 @@ void QARPrtPrismDialog::PushItemProf(QARCommand*, QARNotification*, void*) {
 // Model callbacks
 // ---------------------------------------------------------------------------------------------
 void QARPrtPrismDialog::ManageModelCB(int on) {
-  if (on == 0) {
-    modelCallbacks_.RemoveAll();
-    return;
-  }
-  if (!prism_) return;
-  QARISpecObject_var direction = prism_->GetDirection();
-  QARIPrtLimit_var first(prism_->GetFirstLimit());
-  QARIPrtLimit_var second(prism_->GetSecondLimit());
-  modelCallbacks_.Add(kSymCB, prism_.get(), QARPrtModifySymNotification::ClassName(), [this] { UpdateSym(); });
-  modelCallbacks_.Add(kDirectionCB, direction.get(), QARPrtModifyDirectionNotification::ClassName(),
-                      [this] { UpdateDirection(); });
-  modelCallbacks_.Add(kReverseCB, direction.get(), QARPrtModifyRevNotification::ClassName(),
-                      [this] { UpdateDirection(); });
-  modelCallbacks_.Add(kEndTypeCB, first.get(), QARPrtModifyTypeNotification::ClassName(), [this] { UpdateEndType(); });
-  if (first) modelCallbacks_.Add(kEndOffsetCB, first->GetLength().get(), nullptr, [this] { UpdateEndOffset(); });
-  modelCallbacks_.Add(kEndInitCB, first.get(), QARPrtModifyInitNotification::ClassName(), [this] { UpdateEndInit(); });
-  modelCallbacks_.Add(kStartTypeCB, second.get(), QARPrtModifyTypeNotification::ClassName(),
-                      [this] { UpdateStartType(); });
-  if (second) modelCallbacks_.Add(kStartOffsetCB, second->GetLength().get(), nullptr, [this] { UpdateStartOffset(); });
-  modelCallbacks_.Add(kStartInitCB, second.get(), QARPrtModifyInitNotification::ClassName(),
-                      [this] { UpdateStartInit(); });
-  modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), QARPrtModifyProfileNotification::ClassName(),
-                      [this] { UpdateProfile(); });
+  using P = PrismPublisher;
+  FollowPrismModel(
+      modelCallbacks_, prism_, on != 0,
+      {{kSymCB, P::Prism, QARPrtModifySymNotification::ClassName(), [this] { UpdateSym(); }},
+       {kDirectionCB, P::Direction, QARPrtModifyDirectionNotification::ClassName(), [this] { UpdateDirection(); }},
+       {kReverseCB, P::Direction, QARPrtModifyRevNotification::ClassName(), [this] { UpdateDirection(); }},
+       {kEndTypeCB, P::FirstLimit, QARPrtModifyTypeNotification::ClassName(), [this] { UpdateEndType(); }},
+       {kEndOffsetCB, P::FirstLength, nullptr, [this] { UpdateEndOffset(); }},
+       {kEndInitCB, P::FirstLimit, QARPrtModifyInitNotification::ClassName(), [this] { UpdateEndInit(); }},
+       {kStartTypeCB, P::SecondLimit, QARPrtModifyTypeNotification::ClassName(), [this] { UpdateStartType(); }},
+       {kStartOffsetCB, P::SecondLength, nullptr, [this] { UpdateStartOffset(); }},
+       {kStartInitCB, P::SecondLimit, QARPrtModifyInitNotification::ClassName(), [this] { UpdateStartInit(); }},
+       {kProfileCB, P::Profile, QARPrtModifyProfileNotification::ClassName(), [this] { UpdateProfile(); }}});
 }
 
 void QARPrtPrismDialog::UpdateSym() {

@@ -2,6 +2,7 @@
 // profile at each limit given by a length.
 #include "prism/QARPrtPrismExtentAgent.h"
 
+#include "prism/PrismModelEvents.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
 #include "qar/knowledge.h"
@@ -179,24 +180,16 @@ QAR3DRep* QARPrtPrismExtentAgent::BuildSpec3DRep() {
 }
 
 void QARPrtPrismExtentAgent::ManageCallbacks(int add) {
-  if (!add) {
-    modelCallbacks_.RemoveAll();
-    return;
-  }
-  if (!prism_) return;
-  QARISpecObject_var direction = prism_->GetDirection();
-  QARIPrtLimit_var first(prism_->GetFirstLimit());
-  QARIPrtLimit_var second(prism_->GetSecondLimit());
+  using P = PrismPublisher;
   // The kept geometry has dropped what it read of an old profile or direction by then.
   auto refresh = [this] { Refresh(); };
-  modelCallbacks_.Add(kSymCB, prism_.get(), "QARPrtModifySymNotification", [this] { RefreshSymmetry(); });
-  modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", refresh);
-  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", refresh);
-  modelCallbacks_.Add(kFirstTypeCB, first.get(), "QARPrtModifyTypeNotification", refresh);
-  modelCallbacks_.Add(kFirstLengthCB, first ? first->GetLength().get() : nullptr, nullptr,
-                      [this] { RefreshLength(1); });
-  modelCallbacks_.Add(kSecondTypeCB, second.get(), "QARPrtModifyTypeNotification", refresh);
-  modelCallbacks_.Add(kSecondLengthCB, second ? second->GetLength().get() : nullptr, nullptr,
-                      [this] { RefreshLength(2); });
-  modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification", refresh);
+  FollowPrismModel(modelCallbacks_, prism_, add != 0,
+                   {{kSymCB, P::Prism, "QARPrtModifySymNotification", [this] { RefreshSymmetry(); }},
+                    {kDirectionCB, P::Direction, "QARPrtModifyDirectionNotification", refresh},
+                    {kReverseCB, P::Direction, "QARPrtModifyRevNotification", refresh},
+                    {kFirstTypeCB, P::FirstLimit, "QARPrtModifyTypeNotification", refresh},
+                    {kFirstLengthCB, P::FirstLength, nullptr, [this] { RefreshLength(1); }},
+                    {kSecondTypeCB, P::SecondLimit, "QARPrtModifyTypeNotification", refresh},
+                    {kSecondLengthCB, P::SecondLength, nullptr, [this] { RefreshLength(2); }},
+                    {kProfileCB, P::Profile, "QARPrtModifyProfileNotification", refresh}});
 }

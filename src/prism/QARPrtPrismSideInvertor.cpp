@@ -6,6 +6,7 @@
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/ReverseSideTest.h"
+#include "prism/PrismModelEvents.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "qar/features/shape.h"
@@ -102,13 +103,10 @@ void QARPrtPrismSideInvertor::SideChangedCB() {
 }
 
 void QARPrtPrismSideInvertor::ManageCallbacks(int add) {
-  if (!add) {
-    modelCallbacks_.RemoveAll();
-    return;
-  }
-  if (!prism_) return;
+  using P = PrismPublisher;
   auto sideChanged = [this] { SideChangedCB(); };
-  modelCallbacks_.Add(kSideCB, prism_.get(), "QARPrtModifySideNotification", sideChanged);
-  modelCallbacks_.Add(kOuterCB, prism_.get(), "QARPrtModifyOuterNotification", sideChanged);
-  modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification", [this] { Refresh(); });
+  FollowPrismModel(modelCallbacks_, prism_, add != 0,
+                   {{kSideCB, P::Prism, "QARPrtModifySideNotification", sideChanged},
+                    {kOuterCB, P::Prism, "QARPrtModifyOuterNotification", sideChanged},
+                    {kProfileCB, P::Profile, "QARPrtModifyProfileNotification", [this] { Refresh(); }}});
 }

@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "framework/sketchbased/WidgetDialogFrame.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "profile/QARPrtProfilePanelVidWidget.h"
 #include "qar/catalogs.h"
@@ -16,14 +17,7 @@ QARPrtProfilePanelVid::~QARPrtProfilePanelVid() { widget_ = nullptr; }
 void QARPrtProfilePanelVid::Initialize() {
   SetTitle(QARMsgCatalog::BuildMessage("QARPrtProfilePanelVid", "TitlePanel"));
   SetIconName("I_Sketcher.png");
-  SetAutoCloseFlag(0);
-  SetStandardButtons(QARVidButtonOK | QARVidButtonCancel);
-  SetDefaultButton(QARVidButtonOK);
-  SetEscapeButton(QARVidButtonCancel);
-  SetMinimizeButtonFlag(0);
-  SetResizableFlag(1);
-  SetCompactFlag(0);
-  SetVerticallyCompactFlag(1);
+  SetUpWidgetDialogFrame(*this, QARVidButtonOK | QARVidButtonCancel);
   BuildLayout();
 }
 

@@ -139,13 +139,7 @@ bool QARPrtCreateRevolCom::ActCreate(void*) {
     QARPrtModifyRevolCom* definition = GetDefinitionCommand();
     if (!definition) return;
     definition->SetRevol(created);
-    if (surfaceReference && revol) {
-      definition->_DecodeRsurSel(GetSurfaceReferenceAgent(), profile, created, MfPermanentBody);
-      // The creation's entry names no profile: the face the revolution takes is journaled after
-      // it, as a profile picked in the definition command is, for the macro to make the same one.
-      if (QARIPrtRevolAuto_var journal(created); SUCCEEDED(revol->SetProfileElement(profile)) && journal)
-        journal->JournalProfileElement(profile);
-    }
+    if (surfaceReference && revol) TakeSurfaceReferenceProfile<QARIPrtRevolAuto>(*revol, profile, created);
   });
   if (error) ShowError(error);
   return true;

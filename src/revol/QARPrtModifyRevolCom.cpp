@@ -543,11 +543,7 @@ bool QARPrtModifyRevolCom::PreUpdateShapeCondition() { return PREVIEWAllowed() &
 
 void QARPrtModifyRevolCom::UpdatePanelButtons() {
   const bool complete = PREVIEWAllowed();
-  if (panel_) {
-    const int sensitivity = complete ? QARDlgEnable : QARDlgDisable;
-    panel_->SetOKSensitivity(sensitivity);
-    panel_->SetAPPLYSensitivity(sensitivity);
-  }
+  SetOKAndApplySensitivity(panel_, complete);
   if (vidPanel_) {
     vidPanel_->SetButtonEnableFlag(QARVidButtonOK | QARVidButtonPreview, complete);
     if (complete) ++completionCount_;

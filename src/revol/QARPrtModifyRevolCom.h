@@ -175,7 +175,6 @@ class QARPrtModifyRevolCom : public QARPrtModifySketchBasedFeatureCmd {
   bool ActOutEditSketch(void*);
   bool ActOutEditProf(void*);
   bool ActOutPlane(void*);
-  bool AlwaysTrue(void*) { return true; }
   bool ActEditSketch(void*);
   bool CondCancel(void*);
   bool CondSketch(void*);

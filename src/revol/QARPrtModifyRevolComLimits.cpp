@@ -94,12 +94,7 @@ bool QARPrtModifyRevolCom::ActSelSurf(void* data) {
 // An element that would make the revolution depend on itself is refused before the revolution
 // changes, so that the limit keeps the element it had and the command its flags.
 void QARPrtModifyRevolCom::TakeLimitingElement(int limit, const QARISpecObject_var& element, bool checkCycle) {
-  QARIRevol_var revolution(feature_);
-  if (!element || !revolution) return;
-  if (checkCycle && QARUpdateFindCycle(feature_.get(), element.get()))
-    throw new QARPrtRevolInputError(0x20007, "PrtInp7", "QARPrtErrorMsg");
-  revolution->SetLimitingElement(limit, element);
-  FlagsOf(limit) = LimitFlags{0, 1};
+  if (!GiveLimitingElement<QARPrtRevolInputError>(QARIRevol_var(feature_).get(), limit, element, checkCycle)) return;
   ShowLimitElementVid(limit, element);
   UpdatePanelButtons();
   UpdateShape(1, 1);

@@ -55,8 +55,7 @@ bool QARPrtModifyRevolCom::CondSketch(void*) { return TestSketchAcqValidity(Sele
 bool QARPrtModifyRevolCom::CondPlanar(void*) { return TestPlanarAcqValidity(SelectionAgentOf(ProfPlanar), nullptr); }
 
 bool QARPrtModifyRevolCom::TestSketchAcqValidity(QARFeatureImportAgent* agent, void* data) {
-  if (!agent || !agent->IsOutputSet()) return false;
-  try {
+  return CheckSketchPick(agent, data, sketchCommandStacked_, [&] {
     QARISpecObject_var element(agent->GetElementValue());
     if (QARIPrtSketch_var sketch{element}) sketch->GetSketchReference();
     QARIRevol_var revolution(feature_);
@@ -65,25 +64,18 @@ bool QARPrtModifyRevolCom::TestSketchAcqValidity(QARFeatureImportAgent* agent, v
     if (QARIPrtRevolSketch_var revolSketch{element}; revolSketch && !revolSketch->CheckRevolution(profileMode, errorId))
       throw ProfileRefusal(errorId, true);
     return true;
-  } catch (QARError* error) {
-    RefuseSketchPick(agent, data, error, sketchCommandStacked_);
-    return false;
-  }
+  });
 }
 
 bool QARPrtModifyRevolCom::TestPlanarAcqValidity(QARFeatureImportAgent* agent, void*) {
-  if (!agent || !agent->IsOutputSet()) return false;
-  try {
+  return CheckPlanarPick(agent, [&] {
     QARISpecObject_var element(agent->GetElementValue());
     int errorId = PrtRevolValid;
     if (QARIPrtRevolMonoDimPlanarResult_var planar{element};
         planar && !planar->CheckRevolution(FirstFeatureFlag(element), errorId))
       throw ProfileRefusal(errorId, false);
     return true;
-  } catch (QARError* error) {
-    RefusePlanarPick(agent, error);
-    return false;
-  }
+  });
 }
 
 // A surface feature or a featurized face is a surface profile; a solid's face is picked through

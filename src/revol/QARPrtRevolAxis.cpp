@@ -25,9 +25,9 @@ QARPrtRevolAxis::~QARPrtRevolAxis() {
 }
 
 void QARPrtRevolAxis::ComputePosition() {
-  if (!revolution_) return;
-  QARIPrtProfile_var profile(revolution_->GetProfile());
-  QARIPrtRevol_var modeled(revolution_);
+  if (!feature_) return;
+  QARIPrtProfile_var profile(feature_->GetProfile());
+  QARIPrtRevol_var modeled(feature_);
   if (!profile || !modeled) return;
   QARMathLine axis;
   if (IsProfileEmpty(profile) || !modeled->HasValidAxis() || FAILED(modeled->GetAxisLine(axis))) {
@@ -61,18 +61,17 @@ void QARPrtRevolAxis::ManageCallbacks(int add) {
     modelCallbacks_.RemoveAll();
     return;
   }
-  if (!revolution_) return;
-  QARISpecObject_var profile = revolution_->GetProfile();
+  if (!feature_) return;
+  QARISpecObject_var profile = feature_->GetProfile();
   if (!profile) return;
-  modelCallbacks_.Add(kAxisCB, revolution_->GetImpl(), QARPrtModifyAxisNotification::ClassName(),
-                      [this] { Refresh(); });
+  modelCallbacks_.Add(kAxisCB, feature_->GetImpl(), QARPrtModifyAxisNotification::ClassName(), [this] { Refresh(); });
   modelCallbacks_.Add(kProfileCB, profile->GetImpl(), QARPrtModifyProfileNotification::ClassName(),
                       [this] { Refresh(); });
 }
 
 void QARPrtRevolAxis::Reverse() {
-  if (!revolution_) return;
-  if (QARIPrtRevDirAxis_var axis{revolution_.get()}) axis->Reverse();
+  if (!feature_) return;
+  if (QARIPrtRevDirAxis_var axis{feature_.get()}) axis->Reverse();
   SendAndDelete(new QARPrtAxisRevNotification);
   UpdateCurrentShape<QARPrtModifyRevolCom>();
 }

@@ -71,18 +71,18 @@ QARPrtRevolHandle::~QARPrtRevolHandle() {
 }
 
 void QARPrtRevolHandle::UpToTest() {
-  QARIPrtRevol_var modeled(revolution_);
+  QARIPrtRevol_var modeled(feature_);
   if (modeled && prt_revol_upto != 0 && SUCCEEDED(modeled->AreLimitsReady()) && modeled->IsUpToCapable(2) == 1)
     upToMode_ = 1;
 }
 
 void QARPrtRevolHandle::Initialize() {
   UpToTest();
-  if (revolution_) {
+  if (feature_) {
     const bool first = limitNumber_ == 1;
-    if (upToMode_) angularLimit_ = first ? revolution_->GetFirstLimit() : revolution_->GetSecondLimit();
-    if (revolution_->GetLimitType(limitNumber_) == PrtLimitDimension)
-      angleParameter_ = revolution_->GetAngleParameter(limitNumber_);
+    if (upToMode_) angularLimit_ = first ? feature_->GetFirstLimit() : feature_->GetSecondLimit();
+    if (feature_->GetLimitType(limitNumber_) == PrtLimitDimension)
+      angleParameter_ = feature_->GetAngleParameter(limitNumber_);
     const char* key = first ? (new_manip_3d ? "Limit1" : "Lim1") : (new_manip_3d ? "Limit2" : "Lim2");
     sign_ = first ? 1 : -1;
     SetAnchorPoint(first ? QARAnchorBaseLeft : QARAnchorBaseRight);
@@ -102,9 +102,9 @@ double QARPrtRevolHandle::ShownAngle() const {
 }
 
 void QARPrtRevolHandle::ComputePosition() {
-  if (!revolution_) return;
-  QARIPrtProfile_var profile(revolution_->GetProfile());
-  QARIPrtRevol_var modeled(revolution_);
+  if (!feature_) return;
+  QARIPrtProfile_var profile(feature_->GetProfile());
+  QARIPrtRevol_var modeled(feature_);
   QARMathLine axis;
   if (IsProfileEmpty(profile) || !modeled || !modeled->HasValidAxis() || FAILED(modeled->GetAxisLine(axis))) {
     SetVisibility(0, 0);
@@ -156,7 +156,7 @@ void QARPrtRevolHandle::ManageCallbacks(int add) {
     modelCallbacks_.RemoveAll();
     return;
   }
-  if (!revolution_) return;
+  if (!feature_) return;
   if (angleParameter_) modelCallbacks_.Add(kAngleCB, angleParameter_, nullptr, [this] { Refresh(); });
   if (upToMode_ && angularLimit_) {
     modelCallbacks_.Add(kLimitTypeCB, angularLimit_->GetImpl(), QARPrtModifyTypeNotification::ClassName(),
@@ -164,11 +164,10 @@ void QARPrtRevolHandle::ManageCallbacks(int add) {
     modelCallbacks_.Add(kLimitInitCB, angularLimit_->GetImpl(), QARPrtModifyInitNotification::ClassName(),
                         [this] { LimitInitCB(); });
   }
-  if (QARISpecObject_var profile = revolution_->GetProfile())
+  if (QARISpecObject_var profile = feature_->GetProfile())
     modelCallbacks_.Add(kProfileCB, profile->GetImpl(), QARPrtModifyProfileNotification::ClassName(),
                         [this] { Refresh(); });
-  modelCallbacks_.Add(kAxisCB, revolution_->GetImpl(), QARPrtModifyAxisNotification::ClassName(),
-                      [this] { Refresh(); });
+  modelCallbacks_.Add(kAxisCB, feature_->GetImpl(), QARPrtModifyAxisNotification::ClassName(), [this] { Refresh(); });
 }
 
 void QARPrtRevolHandle::LimitTypeCB() {
@@ -239,15 +238,15 @@ void QARPrtRevolHandle::UpdateAngle(const QARMathTransformation& transformation)
   }
   lastAngle_ = angle;
   const double delta = angle - angleParameter_->GetRealValue();
-  if (delta == 0.0 || !revolution_ || (GetRulerStep() <= 0.0 && std::fabs(delta) < step)) return;
+  if (delta == 0.0 || !feature_ || (GetRulerStep() <= 0.0 && std::fabs(delta) < step)) return;
   const int other = limitNumber_ == 1 ? 2 : 1;
-  const double otherAngle = revolution_->GetLimitType(other) == PrtLimitDimension ? revolution_->GetAngle(other) : 0.0;
+  const double otherAngle = feature_->GetLimitType(other) == PrtLimitDimension ? feature_->GetAngle(other) : 0.0;
   // The two angles together never exceed a full turn, in either sense.
   if (angle + otherAngle > kFullTurn)
     angle = kFullTurn - otherAngle;
   else if (angle + otherAngle < -kFullTurn)
     angle = -kFullTurn - otherAngle;
-  revolution_->SetAngle(limitNumber_, angle);
+  feature_->SetAngle(limitNumber_, angle);
   angleChanged_ = 1;
 }
 
@@ -257,7 +256,7 @@ void QARPrtRevolHandle::EndManipulation() {
   RefreshRep();
   ReleaseCurrentUpdates<QARPrtModifyRevolCom>(angleChanged_ != 0);
   if (!angleChanged_) return;
-  if (revolution_) QARQvoParamFrame::SaveInMacro(revolution_->GetAngleParameter(limitNumber_));
+  if (feature_) QARQvoParamFrame::SaveInMacro(feature_->GetAngleParameter(limitNumber_));
 }
 
 void QARPrtRevolHandle::BeginManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) {
@@ -360,10 +359,10 @@ void QARPrtRevolHandle::RemoveMenuCallbacks() {
 }
 
 void QARPrtRevolHandle::ChooseKind(QARCommand* sender, int kind, bool update) {
-  if (!revolution_) return;
+  if (!feature_) return;
   // A radio item that was just unchecked reports too: only the checked one acts.
   if (auto* item = dynamic_cast<QARDlgRadioItem*>(sender); item && item->GetState() == QARDlgUncheck) return;
-  revolution_->SetLimitType(limitNumber_, kind);
+  feature_->SetLimitType(limitNumber_, kind);
   SendAndDelete(NewLimitKindNotification(limitNumber_, kind == PrtLimitUpToNextPocket ? PrtLimitUpToNext : kind));
   if (update) UpdateCurrentShape<QARPrtModifyRevolCom>();
 }
@@ -374,7 +373,7 @@ void QARPrtRevolHandle::OnItemDim(QARCommand* sender, QARNotification*, void*) {
 
 void QARPrtRevolHandle::OnItemNext(QARCommand* sender, QARNotification*, void*) {
   // A groove writes its up to next as a removing feature does.
-  ChooseKind(sender, QARIGroove_var(revolution_.get()) ? PrtLimitUpToNextPocket : PrtLimitUpToNext, true);
+  ChooseKind(sender, QARIGroove_var(feature_.get()) ? PrtLimitUpToNextPocket : PrtLimitUpToNext, true);
 }
 
 void QARPrtRevolHandle::OnItemLast(QARCommand* sender, QARNotification*, void*) {
@@ -390,7 +389,7 @@ void QARPrtRevolHandle::OnItemSurf(QARCommand* sender, QARNotification*, void*) 
 }
 
 void QARPrtRevolHandle::OnItemSel(QARCommand*, QARNotification*, void*) {
-  if (!revolution_) return;
+  if (!feature_) return;
   SendAndDelete(limitNumber_ == 1 ? static_cast<QARNotification*>(new QARPrtEndSelNotification)
                                   : new QARPrtStartSelNotification);
 }

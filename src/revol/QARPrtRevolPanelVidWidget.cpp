@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/sketchbased/ProfileSelectorContent.h"
 #include "framework/vid/ProfileWidgetStart.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
@@ -291,8 +292,7 @@ void QARPrtRevolPanelVidWidget::SetProfileSelector(const QARISpecObject_var& ele
   if (!profileSelector_) return;
   QARIRevol_var revolution(feature_);
   if (revolution) QARPrtVidSelectorMenus::SetProfileMenu(profileSelector_, revolution->GetProfile());
-  profileSelector_->AddElement(element.get());
-  if (flagObject) profileSelector_->SetFlagObject(flagObject.get());
+  ShowInProfileSelector(profileSelector_, element, flagObject);
 }
 
 void QARPrtRevolPanelVidWidget::SetAxisSelector(const QARISpecObject_var& axis, const unsigned char& hasAxis) {
@@ -357,8 +357,7 @@ void QARPrtRevolPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotifica
 }
 
 void QARPrtRevolPanelVidWidget::ResendGoToProfileNotifStackCommand(QARCommand*, QARNotification*, void*) {
-  QARIRevol_var revolution(feature_);
-  QARPrtVidCommandStackRelay::SendGoToProfile(this, father_, revolution ? revolution->GetProfile() : nullptr);
+  QARPrtVidCommandStackRelay::SendGoToProfile(this, father_, ProfileOf<QARIRevol>(feature_));
 }
 
 // ---------------------------------------------------------------------------------------------

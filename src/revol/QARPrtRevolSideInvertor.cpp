@@ -20,10 +20,10 @@ QARPrtRevolSideInvertor::QARPrtRevolSideInvertor(QARCommand* father)
 QARPrtRevolSideInvertor::~QARPrtRevolSideInvertor() { ManageCallbacks(0); }
 
 void QARPrtRevolSideInvertor::ComputePosition() {
-  mode_ = revolution_ ? RevolReverseSideMode(revolution_) : 0;
+  mode_ = feature_ ? RevolReverseSideMode(feature_) : 0;
   int visible = 0;
-  QARIPrtRevolProfile_var profile(mode_ != 0 ? revolution_->GetProfile() : QARISpecObject_var());
-  QARIPrtRevol_var modeled(revolution_);
+  QARIPrtRevolProfile_var profile(mode_ != 0 ? feature_->GetProfile() : QARISpecObject_var());
+  QARIPrtRevol_var modeled(feature_);
   QARMathLine axis;
   QARMathPoint point;
   QARMathVector direction;
@@ -31,17 +31,17 @@ void QARPrtRevolSideInvertor::ComputePosition() {
   if (mode_ == 1 && profile && SUCCEEDED(modeled->GetAxisLine(axis)) &&
       SUCCEEDED(profile->ComputeArrow(&axis, point, direction, computed))) {
     SetPosition(point);
-    int side = revolution_->GetSide();
+    int side = feature_->GetSide();
     // An undecided side takes the one the profile computes; the revolution keeps it unjournalled.
     if (side == 0) {
-      revolution_->SetSide(computed);
+      feature_->SetSide(computed);
       side = computed;
     }
     SetDirection(SideArrowDirection(direction, computed, side));
     visible = 1;
   } else if (mode_ == 2 && profile && SUCCEEDED(profile->ComputeArrow(nullptr, point, direction, computed))) {
     SetPosition(point);
-    SetDirection(revolution_->IsOuterSide() == 0 ? QARMathDirection(direction) : UnitDirection(-direction));
+    SetDirection(feature_->IsOuterSide() == 0 ? QARMathDirection(direction) : UnitDirection(-direction));
     visible = 1;
   }
   SetVisibility(visible, 0);
@@ -52,22 +52,22 @@ void QARPrtRevolSideInvertor::ManageCallbacks(int add) {
     modelCallbacks_.RemoveAll();
     return;
   }
-  if (!revolution_) return;
-  QARBaseUnknown* revolution = revolution_->GetImpl();
+  if (!feature_) return;
+  QARBaseUnknown* revolution = feature_->GetImpl();
   modelCallbacks_.Add(kSideCB, revolution, QARPrtModifySideNotification::ClassName(), [this] { SideChangedCB(); });
   modelCallbacks_.Add(kOuterCB, revolution, QARPrtModifyOuterNotification::ClassName(), [this] { SideChangedCB(); });
-  if (QARISpecObject_var profile = revolution_->GetProfile())
+  if (QARISpecObject_var profile = feature_->GetProfile())
     modelCallbacks_.Add(kProfileCB, profile->GetImpl(), QARPrtModifyProfileNotification::ClassName(),
                         [this] { Refresh(); });
   modelCallbacks_.Add(kAxisCB, revolution, QARPrtModifyAxisNotification::ClassName(), [this] { Refresh(); });
 }
 
 void QARPrtRevolSideInvertor::Invert() {
-  if (!revolution_) return;
+  if (!feature_) return;
   if (mode_ == 1)
-    revolution_->SetSide(-revolution_->GetSide());
+    feature_->SetSide(-feature_->GetSide());
   else if (mode_ == 2)
-    revolution_->SetOuterSide(1 - revolution_->IsOuterSide());
+    feature_->SetOuterSide(1 - feature_->IsOuterSide());
   if (auto* command = CurrentDefinitionCommand<QARPrtModifyRevolCom>()) {
     command->UpdateShape(1, 1);
     command->UpdatePanelButtons();

@@ -1,35 +1,22 @@
-// What the shaft and groove arrows and angle handles do alike on their host handle: they follow
-// the revolution the command gives them, are placed as they start and placed and drawn again on
-// the revolution's events; a kind writes where it stands and which events it follows.
+// What the shaft and groove arrows and angle handles do alike on their host handle, besides what
+// every sketch-based handle does: they are placed and follow the revolution as they start, and
+// their command may ask them to follow its events or stop.
 #pragma once
 
+#include "framework/sketchbased/SketchBasedHandle.h"
 #include "qar/features/revol.h"
 
 template <class HostHandle>
-class RevolHandle : public HostHandle {
+class RevolHandle : public SketchBasedHandle<HostHandle, QARIRevol_var> {
+  using Base = SketchBasedHandle<HostHandle, QARIRevol_var>;
+
  public:
   // A null revolution first stops following the previous one.
-  void SetRevol(QARIRevol_var revolution) {
-    if (!revolution) ManageCallbacks(0);
-    revolution_ = revolution;
-  }
+  void SetRevol(QARIRevol_var revolution) { this->Follow(revolution); }
   // Places the handle and follows the revolution; once, by the command.
-  void Initialize() override {
-    ComputePosition();
-    ManageCallbacks(1);
-  }
-  // Places the handle again and redraws it.
-  void Refresh() {
-    ComputePosition();
-    this->RefreshRep();
-  }
-  // 1 follows the revolution's events, 0 stops following them.
-  virtual void ManageCallbacks(int add) = 0;
+  void Initialize() override { this->PlaceAndFollow(); }
+  using Base::ManageCallbacks;
 
  protected:
-  using HostHandle::HostHandle;
-  // Where the handle stands and points.
-  virtual void ComputePosition() = 0;
-
-  QARIRevol_var revolution_;
+  using Base::Base;
 };

@@ -3,6 +3,7 @@
 // and the named events of the user's clicks.
 #include "solidcombine/QARPrtCombinePanelVidWidget.h"
 
+#include "framework/sketchbased/ProfileSelectorContent.h"
 #include "framework/vid/ProfileWidgetStart.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -177,8 +178,7 @@ void QARPrtCombinePanelVidWidget::SetProfileSelector(int k, const QARISpecObject
   QARKstVidSelector* selector = Of(k).profileSelector;
   if (!selector) return;
   SetProfileContextualMenu(k);
-  selector->AddElement(element.get());
-  if (flag) selector->SetFlagObject(flag.get());
+  ShowInProfileSelector(selector, element, flag);
   ManageDefaultTextOfDirection(k);
 }
 

@@ -118,7 +118,6 @@ class QARPrtModifySolidCombineCom : public QARPrtModifySketchBasedFeatureCmd {
   bool ActOutNul(void*);
   bool ActInEditProfile(void*);
   bool ActInEditSketch(void*);
-  bool AlwaysTrue(void*) { return true; }
   QARIPrtSolidCombineAuto_var Journal() const { return QARIPrtSolidCombineAuto_var(feature_); }
   void JournalCreation();
 

@@ -218,17 +218,7 @@ void QARPrtModifySolidCombineCom::SetPlanarResultsShowState(int firstMode, int s
                                                             int* secondRecord) {
   const int modes[] = {firstMode, secondMode};
   int* records[] = {firstRecord, secondRecord};
-  for (int k = 1; k <= 2; ++k) {
-    QARIPrtProfile_var profile(ProfileObject(k));
-    const int count = profile ? profile->GetElementCount() : 0;
-    for (int i = 1; i <= count; ++i) {
-      QARISpecObject_var element = profile->GetElement(i);
-      if (!QARIPrtMonoDimPlanarResult_var(element)) continue;
-      if (records[k - 1]) *records[k - 1] = ShowValue(element.get()) == 1 ? 1 : 0;
-      SetShowValue(element.get(), modes[k - 1] ? 1 : 0);
-      break;
-    }
-  }
+  for (int k = 1; k <= 2; ++k) SetPlanarProfileElementShow(ProfileObject(k), modes[k - 1], records[k - 1]);
 }
 
 void QARPrtModifySolidCombineCom::SetDirectionsGraphicProperties(int mode) {
@@ -246,12 +236,7 @@ void QARPrtModifySolidCombineCom::SetDirectionsGraphicProperties(int mode) {
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifySolidCombineCom::UpdateButtonsSensitivity() {
   const bool complete = PREVIEWAllowed();
-  if (panel_) {
-    panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
-    panel_->SetAPPLYSensitivity(complete ? QARDlgEnable : QARDlgDisable);
-  }
-  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK, complete);
-  ManagePREVIEWSensitivity(complete ? 1 : 0);
+  EnableValidation(panel_, vidPanel_, complete);
   if (complete) JournalCreation();
   if (!prt_ui_modification) UpdateIndicators();
 }

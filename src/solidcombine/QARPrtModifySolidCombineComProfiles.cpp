@@ -110,16 +110,13 @@ bool QARPrtModifySolidCombineCom::CheckSketchProfile(const QARISpecObject_var& s
 }
 
 bool QARPrtModifySolidCombineCom::TestSketchAcqValidity(QARFeatureImportAgent* agent, void*) {
-  if (!agent || !agent->IsOutputSet()) return false;
-  const QARISpecObject_var sketch(agent->GetElementValue());
-  if (!sketch) return false;
-  QARError* error = QARXHContext::Catch([&] {
+  return CheckPlanarPick(agent, [&] {
+    const QARISpecObject_var sketch(agent->GetElementValue());
+    if (!sketch) return false;
     int code = 0;
     if (QARIPrtSolidCombineSketch_var checked{sketch}; checked && checked->Check(code) == 0) RaiseSketchRemark(code);
+    return true;
   });
-  if (!error) return true;
-  RefusePlanarPick(agent, error);
-  return false;
 }
 
 bool QARPrtModifySolidCombineCom::CheckPlanarResultProfile(const QARISpecObject_var& element) {

@@ -17,6 +17,7 @@
 #include "qar/sketch.h"
 #include "stiffener/QARIPrtStiffenerAuto.h"
 #include "stiffener/QARPrtStiffenerModifyCmd.h"
+#include "stiffener/StiffenerSketchRemark.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtStiffenerCmd, QARPrtCreateCom, TypeOfClass_Implementation, "QARNull")
 
@@ -80,18 +81,10 @@ bool QARPrtStiffenerCmd::CondDefinitionCancelled(void*) {
   return !last || IsAgentEndedCancelled(last);
 }
 
+// A closed sketch asks for a stiffener from the top; any other remark is refused.
 void QARPrtStiffenerCmd::TakeRemark(int code) {
-  switch (code) {
-    case PrtStiffenerClosed:
-      fromTopRequest_ = 1;
-      return;
-    case PrtStiffenerSelfIntersecting:
-      throw new QARPrtSketchInputError(0x20003, "PrtSketchInp3", "QARPrtErrorMsg");
-    case PrtStiffenerEmpty:
-      throw new QARPrtSketchInputError(0x20006, "PrtSketchInp6", "QARPrtErrorMsg");
-    default:
-      throw new QARPrtSketchInputError(0x20001, "PrtSketchInp1", "QARPrtErrorMsg");
-  }
+  if (code != PrtStiffenerClosed) RaiseStiffenerSketchRemark(code);
+  fromTopRequest_ = 1;
 }
 
 bool QARPrtStiffenerCmd::CondSketch(void*) {

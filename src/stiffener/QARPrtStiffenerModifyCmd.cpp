@@ -19,6 +19,7 @@
 #include "stiffener/QARPrtStiffenerPanelVid.h"
 #include "stiffener/QARPrtStiffenerPanelVidWidget.h"
 #include "stiffener/QARPrtStiffenerThicknessAgent.h"
+#include "stiffener/StiffenerSketchRemark.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtStiffenerModifyCmd, QARPrtModifySketchBasedFeatureCmd, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -178,33 +179,18 @@ bool QARPrtStiffenerModifyCmd::CondPlanar(void* data) { return TestPlanarAcqVali
 
 bool QARPrtStiffenerModifyCmd::CondNoFeature(void*) { return !feature_; }
 
-void QARPrtStiffenerModifyCmd::RaiseRemark(int code) {
-  switch (code) {
-    case PrtStiffenerSelfIntersecting:
-      throw new QARPrtSketchInputError(0x20003, "PrtSketchInp3", "QARPrtErrorMsg");
-    case PrtStiffenerClosed:
-      throw new QARPrtSketchInputError(0x20004, "PrtSketchInp4", "QARPrtErrorMsg");
-    case PrtStiffenerEmpty:
-      throw new QARPrtSketchInputError(0x20006, "PrtSketchInp6", "QARPrtErrorMsg");
-    default:
-      throw new QARPrtSketchInputError(0x20001, "PrtSketchInp1", "QARPrtErrorMsg");
-  }
-}
-
 // A from-side stiffener takes a sketch its check has no remark on; a from-top one any sketch.
 bool QARPrtStiffenerModifyCmd::TestSketchAcqValidity(QARFeatureImportAgent* agent, void* data) {
-  if (!agent || !agent->IsOutputSet()) return false;
-  QARError* error = QARXHContext::Catch([&] {
+  return CheckSketchPick(agent, data, backFromSketcher_, [&] {
     QARISpecObject_var element(agent->GetElementValue());
     if (QARIPrtSketch_var sketch{element}) sketch->GetSketchReference();
     QARIStiffener_var stiffener(feature_);
     QARIPrtStiffenerSketch_var checked(element);
     int code = 0;
-    if (stiffener && !stiffener->IsFromTop() && checked && SUCCEEDED(checked->Check(0, code))) RaiseRemark(code);
+    if (stiffener && !stiffener->IsFromTop() && checked && SUCCEEDED(checked->Check(0, code)))
+      RaiseStiffenerSketchRemark(code);
+    return true;
   });
-  if (!error) return true;
-  RefuseSketchPick(agent, data, error, backFromSketcher_);
-  return false;
 }
 
 bool QARPrtStiffenerModifyCmd::TestPlanarAcqValidity(QARFeatureImportAgent* agent, void*) {
@@ -212,7 +198,7 @@ bool QARPrtStiffenerModifyCmd::TestPlanarAcqValidity(QARFeatureImportAgent* agen
   QARError* error = QARXHContext::Catch([&] {
     QARIPrtStiffenerMonoDimPlanarResult_var checked(agent->GetElementValue());
     int code = 0;
-    if (checked && SUCCEEDED(checked->Check(0, code))) RaiseRemark(code);
+    if (checked && SUCCEEDED(checked->Check(0, code))) RaiseStiffenerSketchRemark(code);
   });
   if (!error) return true;
   if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());

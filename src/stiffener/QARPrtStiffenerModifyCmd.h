@@ -93,9 +93,6 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   bool ActInEditProf(void*);
   bool ActOutEditProf(void*);
   bool ActOutPlane(void*);
-  bool AlwaysTrue(void*) { return true; }
-  // The code of a profile's remark, raised as its message; 0 raises nothing.
-  static void RaiseRemark(int code);
   void OnStiffenerProfileModified();
   // The stiffener's dimensions laid again on its feature container; a failure is only cosmetic.
   void RefreshStiffenerDimensions();

@@ -83,12 +83,7 @@ void QARPrtStiffenerModifyCmd::ToggleStiffenerMode() {
 
 void QARPrtStiffenerModifyCmd::RefreshStiffenerButtons() {
   const bool complete = profileMissing_ == 0;
-  if (panel_) {
-    panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
-    panel_->SetAPPLYSensitivity(complete ? QARDlgEnable : QARDlgDisable);
-  }
-  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK, complete);
-  ManagePREVIEWSensitivity(complete ? 1 : 0);
+  EnableValidation(panel_, vidPanel_, complete);
 }
 
 void QARPrtStiffenerModifyCmd::PostUpdateShape(const bool& failed) {
@@ -128,14 +123,5 @@ void QARPrtStiffenerModifyCmd::SubscribeStiffenerEvents(int on) {
 }
 
 void QARPrtStiffenerModifyCmd::ShowPlanarProfile(int value, int* record) {
-  QARIStiffener_var stiffener(feature_);
-  QARIPrtProfile_var profile(stiffener ? stiffener->GetProfile() : QARISpecObject_var());
-  const int count = profile ? profile->GetElementCount() : 0;
-  for (int i = 1; i <= count; ++i) {
-    QARISpecObject_var element = profile->GetElement(i);
-    if (!QARIPrtMonoDimPlanarResult_var(element)) continue;
-    if (record) *record = ShowValue(element.get()) == 1 ? 1 : 0;
-    SetShowValue(element.get(), value);
-    return;
-  }
+  SetPlanarElementShow(QARIStiffener_var(feature_).get(), value, record);
 }

@@ -2,8 +2,8 @@
 // (the same option operations the classic panel reaches, so that both panels change and journal
 // the stiffener alike; the profile click becomes the classic panel's notification) and what the
 // command shows in the widget after the profile changed.
+#include "framework/sketchbased/ProfileSelectorContent.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
-#include "framework/vid/QARPrtVidProfileContent.h"
 #include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/widgets.h"
@@ -35,9 +35,7 @@ void QARPrtStiffenerModifyCmd::SubscribeWidgetEvents() {
 void QARPrtStiffenerModifyCmd::ShowWidgetProfile() {
   QARIStiffener_var stiffener(feature_);
   if (!stiffener || !widget_) return;
-  QARISpecObject_var element, flagObject;
-  if (QARPrtVidProfileContent::Of(stiffener->GetProfile(), element, flagObject))
-    widget_->SetProfileSelector(element, flagObject);
+  ShowProfileContent(*widget_, stiffener->GetProfile());
 }
 
 void QARPrtStiffenerModifyCmd::WidgetModeClicked(QARBaseUnknown*, QARSYPEventArgs*) { ToggleStiffenerMode(); }

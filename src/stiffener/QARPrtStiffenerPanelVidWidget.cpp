@@ -2,14 +2,13 @@
 // the setters its command calls and the named events of the user's actions.
 #include "stiffener/QARPrtStiffenerPanelVidWidget.h"
 
+#include "framework/sketchbased/ProfileSelectorContent.h"
 #include "framework/vid/CheckButtonState.h"
 #include "framework/vid/ProfileWidgetStart.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
-#include "framework/vid/QARPrtVidProfileContent.h"
-#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "framework/vid/SelectorClicks.h"
 #include "qar/catalogs.h"
 #include "qar/features/stiffener.h"
@@ -115,13 +114,8 @@ void QARPrtStiffenerPanelVidWidget::InitializeFromSideFromTopContext() {
 void QARPrtStiffenerPanelVidWidget::InitializeProfileFrame() {
   QARIStiffener_var stiffener(feature_);
   if (!stiffener || !profileLabel_ || !profileSelector_) return;
-  profileLabel_->SetText(message("ProfileLabel"));
-  profileSelector_->SetFatherWidget(this);
-  profileSelector_->SetContextualMenu(QARPrtVidSelectorMenus::ProfileMenu(true, false));
-  profileSelector_->SetFlagLabel(message("ProfileLabel"));
-  QARISpecObject_var element, flagObject;
-  if (QARPrtVidProfileContent::Of(stiffener->GetProfile(), element, flagObject))
-    SetProfileSelector(element, flagObject);
+  InitializeProfileSelector(this, profileLabel_, profileSelector_, message("ProfileLabel"));
+  ShowProfileContent(*this, stiffener->GetProfile());
 }
 
 void QARPrtStiffenerPanelVidWidget::InitializeNeutralFiberFrame() {
@@ -172,9 +166,7 @@ void QARPrtStiffenerPanelVidWidget::SetFocusInMainParameterEditor(const unsigned
 
 void QARPrtStiffenerPanelVidWidget::SetProfileSelector(const QARISpecObject_var& element,
                                                        const QARISpecObject_var& flagObject) {
-  if (!profileSelector_) return;
-  profileSelector_->AddElement(element.get());
-  if (flagObject) profileSelector_->SetFlagObject(flagObject.get());
+  ShowInProfileSelector(profileSelector_, element, flagObject);
 }
 
 void QARPrtStiffenerPanelVidWidget::SetThickness1GridCst(const QARVidLayGridConstraints* constraints) {
@@ -186,8 +178,7 @@ void QARPrtStiffenerPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNoti
 }
 
 void QARPrtStiffenerPanelVidWidget::ResendGoToProfileNotifStackCommand(QARCommand*, QARNotification*, void*) {
-  QARIStiffener_var stiffener(feature_);
-  QARPrtVidCommandStackRelay::SendGoToProfile(this, father_, stiffener ? stiffener->GetProfile() : nullptr);
+  QARPrtVidCommandStackRelay::SendGoToProfile(this, father_, ProfileOf<QARIStiffener>(feature_));
 }
 
 // ---------------------------------------------------------------------------------------------

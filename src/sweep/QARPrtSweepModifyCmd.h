@@ -231,7 +231,6 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   bool ActOutEditSelt(void*);
   bool ActInEdit(void*);
   bool ActOutEdit(void*);
-  bool AlwaysTrue(void*) { return true; }
 
   // ---- Options and checks (QARPrtSweepModifyCmdOptions.cpp) ----
   void Initialize();

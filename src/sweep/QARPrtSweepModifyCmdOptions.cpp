@@ -347,8 +347,7 @@ bool QARPrtSweepModifyCmd::TestSketchAcqValidity(QARFeatureImportAgent* agent, v
 }
 
 bool QARPrtSweepModifyCmd::TestPlanarAcqValidity(QARFeatureImportAgent* agent, void*) {
-  if (!agent || !agent->IsOutputSet()) return false;
-  QARError* error = QARXHContext::Catch([&] {
+  return CheckPlanarPick(agent, [&] {
     QARISweep_var sweep(feature_);
     QARISpecObject_var picked(agent->GetElementValue());
     QARISpecObject_var tool = picked;
@@ -357,11 +356,11 @@ bool QARPrtSweepModifyCmd::TestPlanarAcqValidity(QARFeatureImportAgent* agent, v
     const int noResult = mechanical && mechanical->GetResultFeature() ? 0 : 1;
     QARIPrtSweepMonoDimPlanarResult_var checked(picked);
     int code = 0;
-    if (!checked || SUCCEEDED(checked->Check(noResult, code))) return;
+    if (!checked || SUCCEEDED(checked->Check(noResult, code))) return true;
     switch (code) {
       case PrtProfileOpen:
         if (!(sweep && sweep->IsThin())) RaiseSketchError(0x20010, "PrtSketchInp10");
-        return;
+        return true;
       case 0x20004:
         RaiseSketchError(0x20004, "PrtSketchInp4");
       case 0x20006:
@@ -370,9 +369,6 @@ bool QARPrtSweepModifyCmd::TestPlanarAcqValidity(QARFeatureImportAgent* agent, v
         RaiseSketchError(0x20001, "PrtSketchInp1");
     }
   });
-  if (!error) return true;
-  RefusePlanarPick(agent, error);
-  return false;
 }
 
 bool QARPrtSweepModifyCmd::TestCenterCurveSketch(QARFeatureImportAgent* agent) {

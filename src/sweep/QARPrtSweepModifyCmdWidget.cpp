@@ -4,8 +4,8 @@
 // the command shows in the widget after a change.
 #include <string>
 
+#include "framework/sketchbased/ProfileSelectorContent.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
-#include "framework/vid/QARPrtVidProfileContent.h"
 #include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/errors.h"
@@ -48,9 +48,7 @@ void QARPrtSweepModifyCmd::EnableWidgetButtons(bool enabled) {
 void QARPrtSweepModifyCmd::ShowProfileInWidget() {
   QARISweep_var sweep(feature_);
   if (widget_ && sweep) {
-    QARISpecObject_var element, flagObject;
-    if (QARPrtVidProfileContent::Of(sweep->GetProfile(), element, flagObject))
-      widget_->SetProfileSelector(element, flagObject);
+    ShowProfileContent(*widget_, sweep->GetProfile());
     if (QARISpecObject_var curve = sweep->GetCenterCurveElement()) widget_->SetCenterCurveSelector(curve);
     widget_->UpdateMergeSweepEnds();
   }

@@ -3,6 +3,7 @@
 #include "sweep/QARPrtSweepPanelVidWidget.h"
 
 #include "framework/panels/SelectorContextItems.h"
+#include "framework/sketchbased/ProfileSelectorContent.h"
 #include "framework/vid/CheckButtonState.h"
 #include "framework/vid/ProfileWidgetStart.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
@@ -10,7 +11,6 @@
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
-#include "framework/vid/QARPrtVidProfileContent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "framework/vid/SelectorClicks.h"
 #include "qar/brep.h"
@@ -136,12 +136,8 @@ void QARPrtSweepPanelVidWidget::InitializeSimpleThinContext() {
 void QARPrtSweepPanelVidWidget::InitializeProfileFrame() {
   QARISweep_var sweep(feature_);
   if (!sweep || !profileLabel_ || !profileSelector_) return;
-  profileLabel_->SetText(message("ProfileLabel"));
-  profileSelector_->SetFatherWidget(this);
-  profileSelector_->SetContextualMenu(QARPrtVidSelectorMenus::ProfileMenu(true, false));
-  profileSelector_->SetFlagLabel(message("ProfileLabel"));
-  QARISpecObject_var element, flagObject;
-  if (QARPrtVidProfileContent::Of(sweep->GetProfile(), element, flagObject)) SetProfileSelector(element, flagObject);
+  InitializeProfileSelector(this, profileLabel_, profileSelector_, message("ProfileLabel"));
+  ShowProfileContent(*this, sweep->GetProfile());
 }
 
 void QARPrtSweepPanelVidWidget::InitializeCCVFrame() {
@@ -244,9 +240,7 @@ void QARPrtSweepPanelVidWidget::SetSelectorIndicatorVisibility(const unsigned ch
 
 void QARPrtSweepPanelVidWidget::SetProfileSelector(const QARISpecObject_var& element,
                                                    const QARISpecObject_var& flagObject) {
-  if (!profileSelector_) return;
-  profileSelector_->AddElement(element.get());
-  if (flagObject) profileSelector_->SetFlagObject(flagObject.get());
+  ShowInProfileSelector(profileSelector_, element, flagObject);
 }
 
 void QARPrtSweepPanelVidWidget::SetCenterCurveSelector(const QARISpecObject_var& element) {
@@ -296,8 +290,7 @@ void QARPrtSweepPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotifica
 }
 
 void QARPrtSweepPanelVidWidget::ResendGoToProfileNotifStackCommand(QARCommand*, QARNotification*, void*) {
-  QARISweep_var sweep(feature_);
-  QARPrtVidCommandStackRelay::SendGoToProfile(this, father_, sweep ? sweep->GetProfile() : nullptr);
+  QARPrtVidCommandStackRelay::SendGoToProfile(this, father_, ProfileOf<QARISweep>(feature_));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The draft definition command: what the 3D view shows of the draft's inputs while it runs (the
 // faces to draft, the faces the draft reaches besides them, the neutral faces and their
 // propagation, the inputs that are no faces) and the checks of picked elements and edge chains.
+#include "draft/commands/DraftFaceColours.h"
 #include "draft/commands/QARPrtDraftModifyCom.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
@@ -13,14 +14,7 @@
 
 namespace {
 
-struct Colour {
-  int red, green, blue;
-};
-constexpr Colour kFaceToDraft{200, 100, 100};
-constexpr Colour kReached{200, 140, 140};
-constexpr Colour kNeutral{120, 120, 255};
-
-void Paint(QARBaseUnknown* cell, const Colour& colour) {
+void Paint(QARBaseUnknown* cell, const FaceColour& colour) {
   QARIMmiTemporaryVisProperties_var properties(cell);
   if (!properties) return;
   QARVisPropertiesValues values;
@@ -35,11 +29,6 @@ void ResetColour(QARBaseUnknown* cell) {
 void ResetColours(QARListValQARBaseUnknown_var& cells) {
   for (int i = 1; i <= cells.Size(); ++i) ResetColour(cells[i].get());
   cells.RemoveAll();
-}
-
-QARCell* CellOf(QARBaseUnknown* element) {
-  QARIBRepAccess_var access(element);
-  return access ? access->GetCell() : nullptr;
 }
 
 // The equality test of two face references: the same cell.
@@ -132,7 +121,7 @@ void QARPrtDraftModifyCom::HighlightDraftElements() {
       QARBaseUnknown_var element;
       const QARListValQARBaseUnknown_var cells = GetFaceCells(faces[i], container.get(), body.get(), element);
       for (int c = 1; c <= cells.Size(); ++c) {
-        Paint(cells[c].get(), kFaceToDraft);
+        Paint(cells[c].get(), kFaceToDraftColour);
         _ColouredCells.Append(cells[c]);
       }
     }
@@ -192,7 +181,7 @@ void QARPrtDraftModifyCom::HighlightFacePropagation() {
   }
   for (int i = 1; i <= reached.Size(); ++i) {
     if (Holds(_ReachedCells, reached[i].get()) || Holds(_ColouredCells, reached[i].get())) continue;
-    Paint(reached[i].get(), kReached);
+    Paint(reached[i].get(), kReachedFaceToDraftColour);
     _ReachedCells.Append(reached[i]);
   }
 }
@@ -248,7 +237,7 @@ void QARPrtDraftModifyCom::HighlightNeutralPropagation(bool show) {
           if (!Holds(cells, reached[r].get()) && !Holds(_ColouredCells, reached[r].get())) cells.Append(reached[r]);
       }
       for (int c = 1; c <= cells.Size(); ++c) {
-        Paint(cells[c].get(), kNeutral);
+        Paint(cells[c].get(), kNeutralFaceColour);
         _NeutralCells.Append(cells[c]);
       }
     }

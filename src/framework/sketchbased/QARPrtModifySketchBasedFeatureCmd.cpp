@@ -23,6 +23,7 @@
 #include "qar/services.h"
 #include "qar/sketch.h"
 #include "qar/uiactivate.h"
+#include "qar/widgets.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtModifySketchBasedFeatureCmd, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -360,4 +361,17 @@ void QARPrtModifySketchBasedFeatureCmd::PostUpdateShape(const bool& failed) {
   static const bool keepSensitivity =
       QARGetEnvValue("PRT_DBG_DISABLE_AUTO_PREVIEW_SENSITIVITY_AFTER_UPDATESHAPE", nullptr) == 0;
   ManagePREVIEWSensitivity(!keepSensitivity && failed ? 0 : 1);
+}
+
+void QARPrtModifySketchBasedFeatureCmd::SetOKAndApplySensitivity(QARDlgDialog* panel, bool complete) {
+  if (!panel) return;
+  panel->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
+  panel->SetAPPLYSensitivity(complete ? QARDlgEnable : QARDlgDisable);
+}
+
+void QARPrtModifySketchBasedFeatureCmd::EnableValidation(QARDlgDialog* panel, QARVidFraDialog* vidPanel,
+                                                         bool complete) {
+  SetOKAndApplySensitivity(panel, complete);
+  if (vidPanel) vidPanel->SetButtonEnableFlag(QARVidButtonOK, complete);
+  ManagePREVIEWSensitivity(complete ? 1 : 0);
 }

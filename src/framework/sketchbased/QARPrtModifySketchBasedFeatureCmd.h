@@ -10,7 +10,9 @@
 #include "framework/agents/ModelCallbackSet.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/agents.h"
+#include "qar/errors.h"
 #include "qar/features/creationorder.h"
+#include "qar/features/prism.h"
 #include "qar/mathematics.h"
 #include "qar/sketch.h"
 
@@ -129,6 +131,13 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   // false, so that a refused pick leaves the command in the state that waits for it. The firing
   // agent is re-armed in every case.
   bool GuardedAction(QARDialogAgent* firing, const std::function<void()>& work);
+  // The classic panel's OK and Apply sensitive when the inputs are complete, insensitive
+  // otherwise; nothing without the panel.
+  static void SetOKAndApplySensitivity(QARDlgDialog* panel, bool complete);
+  // Those, the widget dialog's OK (nothing without either dialog) and the Preview, as complete.
+  void EnableValidation(QARDlgDialog* panel, QARVidFraDialog* vidPanel, bool complete);
+  // The condition of a transition taken whatever happens.
+  bool AlwaysTrue(void*) { return true; }
   // The highlighted set: highlight becomes a copy of the agent's pick (which leaves the set), or
   // is taken out of the set and released.
   void ReplaceHighlight(QARPathElement*& highlight, QARFeatureImportAgent* agent);
@@ -156,6 +165,8 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   // The first planar element of the feature's profile gets value, kept receiving what it had;
   // false without a feature or without such an element.
   static bool SetPlanarElementShow(QARISketchBasedFeature* feature, int value, int* kept);
+  // The same on a profile object (a solid combine's profiles).
+  static bool SetPlanarProfileElementShow(const QARISpecObject_var& profile, int value, int* kept);
   // A refused sketch pick: the error is shown with the keep-sketch question; a sketch the user does
   // not keep leaves the highlighted set, goes when this command made it for a stacked sketcher
   // (stackedSketch is then reset), and its agent is re-armed. A kept one stays the agent's value,
@@ -163,6 +174,12 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   void RefuseSketchPick(QARFeatureImportAgent* agent, void* data, QARError* error, int& stackedSketch);
   // A refused planar pick: the agent is cleared and re-armed, the error shown.
   void RefusePlanarPick(QARFeatureImportAgent* agent, QARError* error);
+  // A kind's test of a picked sketch or planar profile: false without a pick; otherwise whether
+  // takes answers that it takes the pick, run in the host's error block. The error of a refused pick
+  // goes to RefuseSketchPick (stackedSketch as there) or RefusePlanarPick, and the answer is false.
+  bool CheckSketchPick(QARFeatureImportAgent* agent, void* data, int& stackedSketch,
+                       const std::function<bool()>& takes);
+  bool CheckPlanarPick(QARFeatureImportAgent* agent, const std::function<bool()>& takes);
   // For an up-to-plane limit the surface agents give way to the plane agents; for an up-to-surface
   // limit every agent but the plane feature one is armed. Other kinds leave the agents.
   static void ArmLimitAgents(int kind, std::initializer_list<QARFeatureImportAgent*> surfaces,
@@ -175,6 +192,19 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   };
   LimitFlags& FlagsOf(int limit) { return limit == 1 ? endFlags_ : startFlags_; }
   void SetLimitElementFlags(int limit, int required, int given) { FlagsOf(limit) = LimitFlags{required, given}; }
+  // Gives limit of feature element, which the limit's flags then count as given; nothing without
+  // either, answering false. With checkCycle, an element that would make the edited feature
+  // depend on itself is refused first, before anything changes, by the kind's Error "PrtInp7".
+  template <class Error>
+  bool GiveLimitingElement(QARISketchBasedFeature* feature, int limit, const QARISpecObject_var& element,
+                           bool checkCycle) {
+    if (!element || !feature) return false;
+    if (checkCycle && QARUpdateFindCycle(GiveMyFeature().get(), element.get()))
+      throw new Error(0x20007, "PrtInp7", "QARPrtErrorMsg");
+    feature->SetLimitingElement(limit, element);
+    FlagsOf(limit) = LimitFlags{0, 1};
+    return true;
+  }
   // A limit of kind 3 or 4 still waits for its element.
   bool IsLimitElementMissing() const {
     return (endFlags_.required && !endFlags_.given) || (startFlags_.required && !startFlags_.given);

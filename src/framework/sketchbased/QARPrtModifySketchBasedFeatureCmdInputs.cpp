@@ -42,6 +42,18 @@ QARISpecObject_var FeaturizedGeometryCell(QARBaseUnknown* feature, int dimension
   return QARISpecObject_var();
 }
 
+// False without a pick; otherwise whether takes takes it, run in the host's error block, and false
+// once refuse has had the error of a refusal.
+bool CheckPickIn(QARFeatureImportAgent* agent, const std::function<bool()>& takes,
+                 const std::function<void(QARError*)>& refuse) {
+  if (!agent || !agent->IsOutputSet()) return false;
+  bool taken = false;
+  QARError* error = QARXHContext::Catch([&] { taken = takes(); });
+  if (!error) return taken;
+  refuse(error);
+  return false;
+}
+
 }  // namespace
 
 void QARPrtModifySketchBasedFeatureCmd::_DecodeRsurSel(QARFeatureImportAgent* agent, QARISpecObject_var& result,
@@ -217,7 +229,12 @@ void QARPrtModifySketchBasedFeatureCmd::SetShowValue(QARBaseUnknown* element, in
 }
 
 bool QARPrtModifySketchBasedFeatureCmd::SetPlanarElementShow(QARISketchBasedFeature* feature, int value, int* kept) {
-  QARIPrtProfile_var profile(feature ? feature->GetProfile() : QARISpecObject_var());
+  return SetPlanarProfileElementShow(feature ? feature->GetProfile() : QARISpecObject_var(), value, kept);
+}
+
+bool QARPrtModifySketchBasedFeatureCmd::SetPlanarProfileElementShow(const QARISpecObject_var& profileObject, int value,
+                                                                    int* kept) {
+  QARIPrtProfile_var profile(profileObject);
   const int count = profile ? profile->GetElementCount() : 0;
   for (int i = 1; i <= count; ++i) {
     QARISpecObject_var element = profile->GetElement(i);
@@ -245,6 +262,16 @@ void QARPrtModifySketchBasedFeatureCmd::RefusePlanarPick(QARFeatureImportAgent* 
   if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());
   agent->InitializeAcquisition();
   ManageError(error);
+}
+
+bool QARPrtModifySketchBasedFeatureCmd::CheckSketchPick(QARFeatureImportAgent* agent, void* data, int& stackedSketch,
+                                                        const std::function<bool()>& takes) {
+  return CheckPickIn(agent, takes, [&](QARError* error) { RefuseSketchPick(agent, data, error, stackedSketch); });
+}
+
+bool QARPrtModifySketchBasedFeatureCmd::CheckPlanarPick(QARFeatureImportAgent* agent,
+                                                        const std::function<bool()>& takes) {
+  return CheckPickIn(agent, takes, [&](QARError* error) { RefusePlanarPick(agent, error); });
 }
 
 void QARPrtModifySketchBasedFeatureCmd::ArmLimitAgents(int kind, std::initializer_list<QARFeatureImportAgent*> surfaces,

@@ -6,6 +6,9 @@
 #pragma once
 
 #include "framework/commands/QARPrtCreateCom.h"
+#include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
+#include "qar/brep.h"
+#include "qar/features/prism.h"
 
 class QARDialogAgent;
 class QARDialogState;
@@ -82,6 +85,18 @@ class SketchBasedCreationCommand : public QARPrtCreateCom {
   // The entry's result, feature as resultInterface at position; then the entry is inserted.
   static void InsertCreationEntry(QARICallTrac2* entry, const QARISpecObject_var& feature, const IID& resultInterface,
                                   int position);
+
+  // The profile the surface reference agent's face gives: the definition command builds it for
+  // created, which takes it as its profile (feature is created as a sketch-based feature); as the
+  // creation's entry names no profile, created's automation interface Journal journals it, as a
+  // profile picked in the definition command is, for the macro to make the same feature.
+  template <class Journal>
+  void TakeSurfaceReferenceProfile(QARISketchBasedFeature& feature, QARISpecObject_var& profile,
+                                   QARISpecObject_var& created) {
+    GetDefinition()->_DecodeRsurSel(GetSurfaceReferenceAgent(), profile, created, MfPermanentBody);
+    if (QARHandle<Journal> journal(created); SUCCEEDED(feature.SetProfileElement(profile)) && journal)
+      journal->JournalProfileElement(profile);
+  }
 
   // Shows error through the definition command (which takes it over), or releases it.
   void ShowError(QARError* error);
