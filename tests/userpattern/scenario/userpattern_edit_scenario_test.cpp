@@ -180,22 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Generations, UserPatternEditScenarioTest,
 class UserPatternGenerationsScenarioTest : public UserPatternScene {};
 
 TEST_F(UserPatternGenerationsScenarioTest, BothPanelsWriteTheSameJournalAndMakeTheSamePattern) {
-  std::string journals[2];
-  std::string models[2];
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    MakeScene(true);
-    generation = widget ? Generation::Widget : Generation::Classic;
-    const size_t mark = Journal().size();
-    OpenEdit();
-    PlayEverything(*this);
-    user->OK();
-    journals[widget] = JournalSince(mark);
-    models[widget] = QARModelFingerprintWithoutDisplay(box.part);
-  }
-  EXPECT_FALSE(journals[0].empty());
-  EXPECT_EQ(journals[1], journals[0]);
-  EXPECT_EQ(models[1], models[0]);
+  ExpectBothPanelsWriteTheSameJournalAndMakeTheSamePattern([this] { MakeScene(true); }, JournalFrom::BeforeTheOpening,
+                                                           [this] { PlayEverything(*this); });
 }
 
 // With the 3D positions too: several elements picked, one removed, an anchor, on either panel.
