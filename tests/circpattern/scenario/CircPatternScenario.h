@@ -437,4 +437,4 @@ class CircPatternScene : public PatternEditScene {
   }
 };
 
-class CircPatternScenarioTest : public PatternGenerationTest<CircPatternScene> {};
+class CircPatternScenarioTest : public QARGenerationTest<CircPatternScene> {};

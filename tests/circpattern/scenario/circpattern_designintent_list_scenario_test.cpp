@@ -77,14 +77,7 @@ class CircPatternDesignIntentListScene : public CircPatternScene {
   }
 };
 
-class CircPatternDesignIntentListScenarioTest : public CircPatternDesignIntentListScene,
-                                                public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    CircPatternDesignIntentListScene::SetUp();
-  }
-};
+class CircPatternDesignIntentListScenarioTest : public QARGenerationTest<CircPatternDesignIntentListScene> {};
 
 // Checked: the item first, then the sketches it is built on in their order, leaving out what is no
 // sketch and its own sketch: each is kept, none replaces the one before. A generation tool is made.

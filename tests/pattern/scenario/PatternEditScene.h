@@ -221,13 +221,3 @@ class PatternEditScene : public QARScenarioSceneTest {
     return nullptr;
   }
 };
-
-// A kind's scene played with each panel generation, the test's parameter.
-template <class Scene>
-class PatternGenerationTest : public Scene, public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    this->generation = GetParam();
-    Scene::SetUp();
-  }
-};

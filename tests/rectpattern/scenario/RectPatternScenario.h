@@ -278,4 +278,4 @@ class RectPatternScene : public PatternEditScene {
   static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
 };
 
-class RectPatternScenarioTest : public PatternGenerationTest<RectPatternScene> {};
+class RectPatternScenarioTest : public QARGenerationTest<RectPatternScene> {};

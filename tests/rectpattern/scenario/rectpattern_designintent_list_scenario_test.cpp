@@ -94,14 +94,7 @@ class RectPatternDesignIntentListScene : public RectPatternScene {
   QARSpecObject* second = nullptr;
 };
 
-class RectPatternDesignIntentListScenarioTest : public RectPatternDesignIntentListScene,
-                                                public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    RectPatternDesignIntentListScene::SetUp();
-  }
-};
+class RectPatternDesignIntentListScenarioTest : public QARGenerationTest<RectPatternDesignIntentListScene> {};
 
 // Checked: the item first, then the sketches it is built on in their order, leaving out what is no
 // sketch and its own sketch; a generation tool is made. The next edit shows the box checked.

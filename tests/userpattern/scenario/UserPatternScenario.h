@@ -357,7 +357,7 @@ class UserPatternScene : public PatternEditScene {
   size_t shownAtScene = 0;
 };
 
-class UserPatternScenarioTest : public PatternGenerationTest<UserPatternScene> {};
+class UserPatternScenarioTest : public QARGenerationTest<UserPatternScene> {};
 
 // The same with the host's 3D positions on (prt_pattern_3d): several position elements, points,
 // axis systems and geometrical sets.
