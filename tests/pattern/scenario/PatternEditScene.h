@@ -1,9 +1,9 @@
 // What the scenes of the pattern kinds' edits share (the circular, rectangular and user patterns):
 // the panel generation a test asks for, the pattern of the scene and the edit the user opens on
 // it, the definition command it runs and its panels of either generation, the instance handles and
-// direction arrows it shows, the sites' states, where the preview draws the item's copies, the
-// journal since a mark; and the flows the kinds' edits play alike (the same acts on both panels,
-// the layout options the widget keeps). A kind's scene makes its pattern and names its controls.
+// direction arrows it shows, the objects field with its current solid, the items, the sites' states, where the preview
+// draws the item's copies, the journal since a mark; and the flows the kinds' edits play alike (the same acts on both
+// panels, the layout options the widget keeps). A kind's scene makes its pattern and names its controls.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,18 +17,23 @@
 #include "framework/agents/QARPrtObjectAgent.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/dialog.h"
+#include "qar/dlgmenus.h"
 #include "qar/engine.h"
 #include "qar/features/pattern.h"
 #include "qar/handles.h"
 #include "qar/journal.h"
+#include "qar/kstselectors.h"
+#include "qar/records.h"
 #include "qar/vidcontrols.h"
 #include "qar/visualization.h"
 #include "qar/widgets.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARShownPanels.h"
+#include "testkit/QARUserGestures.h"
 
 class PatternEditScene : public QARScenarioSceneTest {
  public:
@@ -53,6 +58,34 @@ class PatternEditScene : public QARScenarioSceneTest {
     QARVidCtl* widget = WidgetOfDialog();
     return widget ? dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name)) : nullptr;
   }
+  // A control of the classic panel by name.
+  template <class Control>
+  Control* ClassicControl(const char* name) const {
+    QARDlgDialog* panel = ClassicPanel();
+    return panel ? dynamic_cast<Control*>(panel->FindDialog(name)) : nullptr;
+  }
+  // The objects the objects field lists.
+  std::vector<QARBaseUnknown*> ShownItems() const {
+    std::vector<QARBaseUnknown*> listed;
+    if (Widget()) {
+      if (auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector")) {
+        const QARListValQARBaseUnknown_var objects = field->GetObjectList();
+        for (int k = 1; k <= objects.Size(); ++k) listed.push_back(objects[k].get());
+      }
+    } else if (auto* field = ClassicControl<QARZVNUISelectorMulti>("FraItem")) {
+      for (int k = 1; k <= field->GetFeatureCount(); ++k) listed.push_back(field->GetFeature(k).get());
+    }
+    return listed;
+  }
+  // What the empty objects field shows.
+  std::string EmptyObjectsText() const {
+    if (Widget()) {
+      auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
+      return field ? field->GetText().str() : "";
+    }
+    auto* field = ClassicControl<QARZVNUISelectorMulti>("FraItem");
+    return field ? field->GetNoSelectionText().str() : "";
+  }
   // Whether OK may be pressed on the open panel.
   bool OKSensitive() const {
     if (Widget()) return WidgetDialog() && WidgetDialog()->GetButtonEnableFlag(QARVidButtonOK);
@@ -60,6 +93,13 @@ class PatternEditScene : public QARScenarioSceneTest {
   }
 
   // ---- What the model holds -----------------------------------------------------------------------
+  // The items the pattern copies, in order.
+  std::vector<QARBaseUnknown*> PatternItems() const {
+    std::vector<QARBaseUnknown*> items;
+    const QARListValQARISpecObject_var all = QARIPrtPattern_var(pattern)->GetItems();
+    for (int k = 1; k <= all.Size(); ++k) items.push_back(all[k].get());
+    return items;
+  }
   // The site's state of instance (i, j): 0 off, 1 as built, 2 on, -1 never set (and a kind's own).
   int SiteState(int i, int j) const {
     QARIPrtSite_var site(QARIPrtPattern_var(pattern)->GetSite());
@@ -77,6 +117,20 @@ class PatternEditScene : public QARScenarioSceneTest {
     site->OpenAccess();
     site->SetInstanceState(i, j, state);
     site->Close(1);
+  }
+
+  // ---- The user's acts on either panel ------------------------------------------------------------
+  // The current solid asked for in the objects field's contextual menu.
+  void ChooseCurrentSolid() {
+    if (Widget()) {
+      auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
+      ASSERT_NE(field, nullptr);
+      ASSERT_TRUE(QARChooseMenuItem(field, "QAREKstVelmorGetCurrentSolidCtxItem"));
+    } else {
+      auto* item = ClassicControl<QARDlgPushItem>("ItmSolid");
+      ASSERT_NE(item, nullptr);
+      ASSERT_TRUE(item->Choose());
+    }
   }
 
   // ---- Handles and preview ------------------------------------------------------------------------
@@ -136,7 +190,14 @@ class PatternEditScene : public QARScenarioSceneTest {
     for (const auto& child : bag->GetChildren()) CollectOffsets(child.get(), placed, offsets);
   }
 
-  // ---- Journal ------------------------------------------------------------------------------------
+  // ---- Journal and messages -----------------------------------------------------------------------
+  // Whether text is the message of key (of any catalog), or reads as its default.
+  static bool Says(const std::string& text, const char* key, const char* defaultText) {
+    std::string catalog, found;
+    int id = 0;
+    return text == defaultText ||
+           (QARFindMessageOrigin(QARUnicodeString(text.c_str()), catalog, found, id) && found == key);
+  }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
   // The calls written since mark, each without its receiver ("put_Value 4" of "parameter3.put_Value
   // 4"), the numbers of automation names left out ("ref(line#)").

@@ -170,11 +170,6 @@ class RectPatternScene : public PatternEditScene {
   void ClickObjectsField() { user->Click(ObjectsFieldName()); }
 
   // ---- What the panels show -----------------------------------------------------------------------
-  template <class Control>
-  Control* ClassicControl(const char* name) const {
-    QARDlgDialog* panel = ClassicPanel();
-    return panel ? dynamic_cast<Control*>(panel->FindDialog(name)) : nullptr;
-  }
   // The knowledge parameter the panel's editor of a value shows, null without one.
   QARIQvoParm* EditorParameter(Value value, int direction) const {
     const std::string name = EditorName(value, direction);
@@ -242,12 +237,6 @@ class RectPatternScene : public PatternEditScene {
     if (!row || !row->GetManipulator()) return NAN;
     row->GetManipulator()->GetRange(lower, lowerKind, upper, upperKind);
     return upper;
-  }
-  std::vector<QARBaseUnknown*> Items() const {
-    std::vector<QARBaseUnknown*> items;
-    const QARListValQARISpecObject_var all = QARIPrtPattern_var(pattern)->GetItems();
-    for (int k = 1; k <= all.Size(); ++k) items.push_back(all[k].get());
-    return items;
   }
 
   // ---- Handles and preview ------------------------------------------------------------------------

@@ -213,11 +213,6 @@ class UserPatternScene : public PatternEditScene {
   }
 
   // ---- What the panels show -----------------------------------------------------------------------
-  template <class Control>
-  Control* ClassicControl(const char* name) const {
-    QARDlgDialog* panel = ClassicPanel();
-    return panel ? dynamic_cast<Control*>(panel->FindDialog(name)) : nullptr;
-  }
 
   // The elements the positions field lists, in order.
   std::vector<QARBaseUnknown*> ShownPositions() const {
@@ -250,19 +245,6 @@ class UserPatternScene : public PatternEditScene {
     if (auto* list = dynamic_cast<QARZVNUISelectorList*>(field); list && list->GetElementCount() > 0)
       return list->GetElement(1);
     return field ? field->GetShownElement() : nullptr;
-  }
-  // The objects the objects field lists.
-  std::vector<QARBaseUnknown*> ShownItems() const {
-    std::vector<QARBaseUnknown*> listed;
-    if (Widget()) {
-      if (auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector")) {
-        const QARListValQARBaseUnknown_var objects = field->GetObjectList();
-        for (int k = 1; k <= objects.Size(); ++k) listed.push_back(objects[k].get());
-      }
-    } else if (auto* field = ClassicControl<QARZVNUISelectorMulti>("FraItem")) {
-      for (int k = 1; k <= field->GetFeatureCount(); ++k) listed.push_back(field->GetFeature(k).get());
-    }
-    return listed;
   }
   // The instance-count parameter the panel's count editor is bound to, null without one.
   QARIQvoParm* CountParameter() const {
@@ -343,13 +325,6 @@ class UserPatternScene : public PatternEditScene {
     for (const QARRecord& record : QARGetRecords(kind))
       if (record.name == name) ++count;
     return count;
-  }
-  // Whether text is the message of key (of any catalog), or reads as its default.
-  static bool Says(const std::string& text, const char* key, const char* defaultText) {
-    std::string catalog, found;
-    int id = 0;
-    return text == defaultText ||
-           (QARFindMessageOrigin(QARUnicodeString(text.c_str()), catalog, found, id) && found == key);
   }
 
   QARSpecObject* references = nullptr;
