@@ -123,6 +123,25 @@ class OneFaceExtractScenarioTest : public QARBoxPartUserTest, public ::testing::
     ASSERT_NE(Feature(), nullptr);
     EXPECT_EQ(QARIMechanicalProperties_var(Feature())->IsInactive(), 1);
   }
+  // Yes, asked once: OK completes with the feature kept in the tree, deactivated and out of error;
+  // the set named after the feature follows it in its body, the only set of the part.
+  void ExpectYesKeptTheFeatureDeactivatedWithASetAfterIt() const {
+    ASSERT_EQ(ExtractQuestions().size(), 1u);
+    EXPECT_FALSE(CommandOpen()) << "OK completes";
+    EXPECT_FALSE(PanelShown());
+    QARSpecObject* feature = Feature();
+    ASSERT_NE(feature, nullptr) << "the feature is kept";
+    EXPECT_EQ(QARIMechanicalProperties_var(feature)->IsInactive(), 1);
+    EXPECT_EQ(QARIUpdateError_var(feature)->IsInError(), 0) << "the update error is gone";
+    EXPECT_FALSE(QARMfUpdateControl::IsInError(feature));
+    QARSpecObject* set = SetAfterFeature();
+    ASSERT_NE(set, nullptr) << "a set right after the feature";
+    EXPECT_TRUE(set->IsSubTypeOf("GeometricalSet")) << "the feature lies in a body";
+    EXPECT_EQ(set->GetName().str(), ExpectedSetName());
+    EXPECT_EQ(
+        box.part->CountDescendantsOfType("GeometricalSet") + box.part->CountDescendantsOfType("OrderedGeometricalSet"),
+        1);
+  }
   // Yes with a shape-design factory that makes nothing: no half-made geometry behind, no crash.
   void ExpectYesWithAFactoryThatMakesNothingLeavesNothingHalfMade() {
     QARZVNFactoryControl::RefuseNextDatums(-1);

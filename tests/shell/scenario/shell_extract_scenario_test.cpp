@@ -142,24 +142,12 @@ TEST_P(ShellExtractScenarioTest, YesKeepsTheShellDeactivatedAndExtractsItsFaceIn
   OneFaceShellThatFails("2", "3");
   AnswerAtOK(true);
 
-  ASSERT_EQ(ExtractQuestions().size(), 1u);
-  EXPECT_FALSE(CommandOpen()) << "OK completes";
-  EXPECT_FALSE(PanelShown());
-  QARSpecObject* shell = ShellFeature();
-  ASSERT_NE(shell, nullptr) << "the shell is kept";
-  EXPECT_EQ(QARIMechanicalProperties_var(shell)->IsInactive(), 1);
-  EXPECT_EQ(QARIUpdateError_var(shell)->IsInError(), 0) << "the update error is gone";
-  EXPECT_FALSE(QARMfUpdateControl::IsInError(shell));
+  ExpectYesKeptTheFeatureDeactivatedWithASetAfterIt();
   EXPECT_EQ(Shell()->GetFacesToRemoveCount(), 1);
   EXPECT_EQ(ShellCalls(), (Strings{"AddNewShell", "AddFaceToRemove"}));
 
   QARSpecObject* set = SetAfterShell();
-  ASSERT_NE(set, nullptr) << "a set right after the shell";
-  EXPECT_TRUE(set->IsSubTypeOf("GeometricalSet")) << "the shell lies in a body";
-  EXPECT_EQ(set->GetName().str(), ExpectedSetName());
-  EXPECT_EQ(
-      box.part->CountDescendantsOfType("GeometricalSet") + box.part->CountDescendantsOfType("OrderedGeometricalSet"),
-      1);
+  ASSERT_NE(set, nullptr);
 
   const auto& made = set->GetChildren();
   ASSERT_EQ(made.size(), 3u) << "the extract and an offset for each thickness";

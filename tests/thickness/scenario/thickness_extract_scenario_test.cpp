@@ -140,24 +140,12 @@ TEST_P(ThicknessExtractScenarioTest, YesKeepsTheThicknessDeactivatedAndExtractsI
   OneFaceThicknessThatFails("4");
   AnswerAtOK(true);
 
-  ASSERT_EQ(ExtractQuestions().size(), 1u);
-  EXPECT_FALSE(CommandOpen()) << "OK completes";
-  EXPECT_FALSE(PanelShown());
-  QARSpecObject* thickness = ThicknessFeature();
-  ASSERT_NE(thickness, nullptr) << "the thickness is kept";
-  EXPECT_EQ(QARIMechanicalProperties_var(thickness)->IsInactive(), 1);
-  EXPECT_EQ(QARIUpdateError_var(thickness)->IsInError(), 0) << "the update error is gone";
-  EXPECT_FALSE(QARMfUpdateControl::IsInError(thickness));
+  ExpectYesKeptTheFeatureDeactivatedWithASetAfterIt();
   EXPECT_EQ(Thick()->GetFacesToThickenCount(), 1);
   EXPECT_EQ(Calls(), (Strings{"AddNewThickness", "AddFaceToThicken"}));
 
   QARSpecObject* set = SetAfterThickness();
-  ASSERT_NE(set, nullptr) << "a set right after the thickness";
-  EXPECT_TRUE(set->IsSubTypeOf("GeometricalSet")) << "the thickness lies in a body";
-  EXPECT_EQ(set->GetName().str(), ExpectedSetName());
-  EXPECT_EQ(
-      box.part->CountDescendantsOfType("GeometricalSet") + box.part->CountDescendantsOfType("OrderedGeometricalSet"),
-      1);
+  ASSERT_NE(set, nullptr);
 
   const auto& made = set->GetChildren();
   ASSERT_EQ(made.size(), 2u) << "the face's surface and its offset";
