@@ -332,14 +332,7 @@ class SewingScene : public SurfaceCommandScene {
     return selector ? QARSpecObject::From(selector->GetShownElement()) : nullptr;
   }
   // The faces the faces field lists; -1 without the field.
-  int FacesListed() const {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kFacesField.widget);
-      return list ? list->GetObjectList().Size() : -1;
-    }
-    auto* field = QARClassicControl<QARZVNUISelectorMulti>(kFacesField.classic);
-    return field ? field->GetFeatureCount() : -1;
-  }
+  int FacesListed() const { return QARShownListedCount(kFacesField, Widget()); }
   // The items of the faces field's contextual menu (the widget's; the classic field's push items).
   Strings FacesMenu() const {
     Strings items;

@@ -105,14 +105,7 @@ class ShellScenarioTest : public ThickeningGenerationTest {
   static std::string ArgumentsOf(const std::string& line) { return QARJournalFirstArgument(line); }
 
   // The faces the panel lists as faces to remove.
-  int FacesToRemoveShown() const {
-    if (Widget()) {
-      auto* list = WidgetChild<QARKstVidMultiSelector>(kFacesToRemove.widget);
-      return list ? list->GetObjectList().Size() : -1;
-    }
-    auto* field = ClassicControl<QARZVNUISelectorMulti>(kFacesToRemove.classic);
-    return field ? field->GetFeatureCount() : -1;
-  }
+  int FacesToRemoveShown() const { return QARShownListedCount(kFacesToRemove, Widget()); }
   // The rows of faces with other thicknesses the panel shows (the widget's empty last row aside).
   int OtherThicknessRowsShown() const {
     if (Widget()) {

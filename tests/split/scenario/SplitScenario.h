@@ -212,14 +212,7 @@ class SplitScene : public SurfaceCommandScene {
     return field ? field->GetShownElement() : nullptr;
   }
   // The volumes the volumes field lists; -1 without the field.
-  int VolumesShown() const {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kVolumesField.widget);
-      return list ? list->GetObjectList().Size() : -1;
-    }
-    auto* field = QARClassicControl<QARZVNUISelectorMulti>(kVolumesField.classic);
-    return field ? field->GetFeatureCount() : -1;
-  }
+  int VolumesShown() const { return QARShownListedCount(kVolumesField, Widget()); }
 
   // ---- Journal and messages ----------------------------------------------------------------------
   // The split's own calls from the item at position first (from 1), each without its receiver

@@ -119,14 +119,7 @@ class ThicknessScenarioTest : public ThickeningGenerationTest {
   static bool OKEnabled() { return QARShownOKOffered(); }
 
   // The faces the older panels list as faces to thicken.
-  int DefaultFacesShown() const {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kDefaultFaces.widget);
-      return list ? list->GetObjectList().Size() : -1;
-    }
-    auto* field = QARClassicControl<QARZVNUISelectorMulti>(kDefaultFaces.classic);
-    return field ? field->GetFeatureCount() : -1;
-  }
+  int DefaultFacesShown() const { return QARShownListedCount(kDefaultFaces, Widget()); }
   // The rows of faces with their own thickness (the widget's empty last row aside).
   int OtherRowsShown() const {
     if (Widget()) {
