@@ -28,20 +28,8 @@ void PlayEverything(CircPatternScene& test) {
 }
 
 TEST_P(CircPatternEditScenarioTest, TheEditOpensTheCircularDefinitionWithThePanelTheHostAsksFor) {
-  QARPrtModifyCmd* definition = OpenEdit();
-  ASSERT_NE(definition, nullptr);
-  EXPECT_TRUE(EditRunning());
-  EXPECT_STREQ(editCommand->IsA(), "QARPrtEditCircPatternCommand");
-  if (Widget()) {
-    ASSERT_NE(WidgetDialog(), nullptr);
-    EXPECT_TRUE(WidgetDialog()->GetVisibleFlag());
-    EXPECT_EQ(ClassicPanel(), nullptr);
-  } else {
-    ASSERT_NE(ClassicPanel(), nullptr);
-    EXPECT_EQ(ClassicPanel()->GetVisibility(), QARDlgShow);
-    EXPECT_STREQ(ClassicPanel()->GetName(), "Crown Pattern");
-    EXPECT_EQ(WidgetDialog(), nullptr);
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectTheEditOpensWithThePanelTheHostAsksFor("QARPrtEditCircPatternCommand", "Crown Pattern"));
   // The panel shows the pattern: both directions' values, their modes, the axis.
   EXPECT_EQ(Shown(Value::Instances), 6.0);
   EXPECT_DOUBLE_EQ(Shown(Value::AngularSpacing), 30.0);

@@ -231,6 +231,24 @@ class PatternEditScene : public QARScenarioSceneTest {
     EXPECT_EQ(journals[1], journals[0]);
     EXPECT_EQ(models[1], models[0]);
   }
+  // The edit opens the kind's definition (its edit command of class editClass running) with the panel
+  // the host asks for, alone: the widget dialog shown, or the classic panel of that name.
+  void ExpectTheEditOpensWithThePanelTheHostAsksFor(const char* editClass, const char* classicName) {
+    QARPrtModifyCmd* definition = OpenEdit();
+    ASSERT_NE(definition, nullptr);
+    EXPECT_TRUE(EditRunning());
+    EXPECT_STREQ(editCommand->IsA(), editClass);
+    if (Widget()) {
+      ASSERT_NE(WidgetDialog(), nullptr);
+      EXPECT_TRUE(WidgetDialog()->GetVisibleFlag());
+      EXPECT_EQ(ClassicPanel(), nullptr);
+    } else {
+      ASSERT_NE(ClassicPanel(), nullptr);
+      EXPECT_EQ(ClassicPanel()->GetVisibility(), QARDlgShow);
+      EXPECT_STREQ(ClassicPanel()->GetName(), classicName);
+      EXPECT_EQ(WidgetDialog(), nullptr);
+    }
+  }
   // On the widget panel: the layout options open as the last OK left them; Cancel keeps no
   // preference.
   void ExpectTheLayoutOptionsOpenAsTheLastOKLeftThem() {

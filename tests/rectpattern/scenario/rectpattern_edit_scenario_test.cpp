@@ -26,20 +26,8 @@ void PlayEverything(RectPatternScene& test) {
 }
 
 TEST_P(RectPatternEditScenarioTest, TheEditOpensTheRectangularDefinitionWithThePanelTheHostAsksFor) {
-  QARPrtModifyCmd* definition = OpenEdit();
-  ASSERT_NE(definition, nullptr);
-  EXPECT_TRUE(EditRunning());
-  EXPECT_STREQ(editCommand->IsA(), "QARPrtEditRectPatternCommand");
-  if (Widget()) {
-    ASSERT_NE(WidgetDialog(), nullptr);
-    EXPECT_TRUE(WidgetDialog()->GetVisibleFlag());
-    EXPECT_EQ(ClassicPanel(), nullptr);
-  } else {
-    ASSERT_NE(ClassicPanel(), nullptr);
-    EXPECT_EQ(ClassicPanel()->GetVisibility(), QARDlgShow);
-    EXPECT_STREQ(ClassicPanel()->GetName(), " Rectangular Pattern");
-    EXPECT_EQ(WidgetDialog(), nullptr);
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectTheEditOpensWithThePanelTheHostAsksFor("QARPrtEditRectPatternCommand", " Rectangular Pattern"));
   // The panel shows the pattern: its counts and spacings, its modes, its references.
   EXPECT_EQ(Shown(Value::Count, 1), 3.0);
   EXPECT_EQ(Shown(Value::Count, 2), 2.0);

@@ -19,21 +19,11 @@ void PlayEverything(UserPatternScene& test) {
 }
 
 TEST_P(UserPatternEditScenarioTest, TheEditOpensTheUserDefinitionWithThePanelTheHostAsksFor) {
-  QARPrtModifyCmd* definition = OpenEdit();
-  ASSERT_NE(definition, nullptr);
-  EXPECT_TRUE(EditRunning());
-  EXPECT_STREQ(editCommand->IsA(), "QARPrtEditUserPatternCommand");
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectTheEditOpensWithThePanelTheHostAsksFor("QARPrtEditUserPatternCommand", " User Pattern"));
   if (Widget()) {
-    ASSERT_NE(WidgetDialog(), nullptr);
-    EXPECT_TRUE(WidgetDialog()->GetVisibleFlag());
-    EXPECT_EQ(ClassicPanel(), nullptr);
     EXPECT_NE(dynamic_cast<QARVidCtl*>(WidgetOfDialog()), nullptr);
     EXPECT_STREQ(WidgetOfDialog() ? WidgetOfDialog()->IsA() : "", "QARPrtUserPatternPanelVidWidget");
-  } else {
-    ASSERT_NE(ClassicPanel(), nullptr);
-    EXPECT_EQ(ClassicPanel()->GetVisibility(), QARDlgShow);
-    EXPECT_STREQ(ClassicPanel()->GetName(), " User Pattern");
-    EXPECT_EQ(WidgetDialog(), nullptr);
   }
   // The panel shows the pattern: what it copies, where, and how many instances that makes (the
   // item and the three points of the sketch).
