@@ -19,6 +19,7 @@
 #include "qar/manipulators.h"
 #include "qar/records.h"
 #include "qar/widgets.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
 #include "testkit/QARPanelGeneration.h"
@@ -77,6 +78,17 @@ class SurfaceCommandScene : public QARScenarioSceneTest {
   }
 
   // ---- Flows the kinds play alike -----------------------------------------------------------------
+  // The macro of what was made, played on a fresh scene (makeScene makes it), plays whole and makes
+  // what the user made.
+  template <class Make>
+  void ExpectTheMacroReplaysOn(const Make& makeScene) {
+    QARReplayJournalOnAFreshScene(box.part,
+                                  [this, &makeScene] {
+                                    makeScene();
+                                    return box.part;
+                                  },
+                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
+  }
   // What a command that leaves nothing gives back: the part's fingerprint and the journal.
   struct PartAsItWas {
     std::string fingerprint;
