@@ -3,10 +3,13 @@
 
 #include "qar/editor.h"
 #include "qar/features/part.h"
+#include "qar/features/shape.h"
 #include "qar/journal.h"
 #include "qar/objectmodeler.h"
 #include "qar/records.h"
 #include "qar/widgets.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARTestParts.h"
 
 QARTestBoxPart QARStartBoxPartSession() {
   QARResetSession();
@@ -23,6 +26,16 @@ QARSpecObject* QARAddGeometricalSet(QARSpecObject* part, const char* name) {
 }
 
 QARSpecObject* QARAddReferenceSet(QARSpecObject* part) { return QARAddGeometricalSet(part, "References"); }
+
+QARSpecObject* QARAddCurrentVolume(QARSpecObject* part, QARSpecObject* set, const char* name) {
+  QARIZVNTool_var(set)->SetType(1);
+  QARSpecObject* volume = QARAddTestFeature(set, "GSMFeature", name);
+  volume->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(10, 10, 10)));
+  volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+  QARSceneBuilder::SetUpToDate(volume);
+  QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(volume));
+  return volume;
+}
 
 std::unique_ptr<QARScriptedUser> QARStartRecordedUser(QARSpecObject* part) {
   QARMacroJournal::StartRecording();

@@ -7,10 +7,12 @@
 #include "qar/dialog.h"
 #include "qar/engine.h"
 #include "qar/journal.h"
+#include "qar/kstselectors.h"
 #include "qar/mmui.h"
 #include "qar/records.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
@@ -97,6 +99,15 @@ int QARShownComboLine(const QARPanelControl& combo, bool widget) {
   }
   auto* shown = QARClassicControl<QARDlgCombo>(combo.classic);
   return shown ? shown->GetSelect() : -9;
+}
+
+int QARShownListedCount(const QARPanelControl& field, bool widget) {
+  if (widget) {
+    auto* list = QARWidgetControl<QARKstVidMultiSelector>(field.widget);
+    return list ? list->GetObjectList().Size() : -1;
+  }
+  auto* list = QARClassicControl<QARZVNUISelectorMulti>(field.classic);
+  return list ? list->GetFeatureCount() : -1;
 }
 
 bool QARShownOKOffered() {

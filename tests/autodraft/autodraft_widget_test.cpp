@@ -353,11 +353,7 @@ TEST_F(AutoDraftWidgetPanelTest, TheFaceListRemovesReplacesAndOffersItsMenuByCou
 // its viewpoint is locked.
 TEST_F(AutoDraftWidgetPanelTest, TheHelpPictureCannotBeMoved) {
   ASSERT_NO_FATAL_FAILURE(Start(true));
-  auto* viewer = Child<QARVidCtl2DViewer>("HelpingPictureImageViewer");
-  viewer->SwapGraphicWindow();
-  QARVizViewer* hidden = viewer->GetHiddenViewer();
-  ASSERT_TRUE(hidden);
-  EXPECT_EQ(hidden->GetViewpointEditor(hidden->GetMain3DViewpoint())->GetTransformationsEventsLocks(), 0x1555);
+  ExpectTheHelpPictureCannotBeMoved();
   user->Cancel();
 }
 

@@ -700,11 +700,7 @@ namespace {
 // its viewpoint is locked.
 TEST_F(AutoFilletWidgetPanelTest, TheHelpPictureCannotBeMoved) {
   ASSERT_NO_FATAL_FAILURE(StartWidget());
-  auto* viewer = Child<QARVidCtl2DViewer>("HelpingPictureImageViewer");
-  viewer->SwapGraphicWindow();
-  QARVizViewer* hidden = viewer->GetHiddenViewer();
-  ASSERT_TRUE(hidden);
-  EXPECT_EQ(hidden->GetViewpointEditor(hidden->GetMain3DViewpoint())->GetTransformationsEventsLocks(), 0x1555);
+  ExpectTheHelpPictureCannotBeMoved();
   user->Cancel();
 }
 

@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "../framework/sketchbased/SketchBasedSteps.h"
 #include "qar/automation.h"
 #include "qar/env.h"
 #include "qar/features/prism.h"
@@ -36,18 +37,7 @@ class PrismGeometricTest : public LaunchTest {
     return creation->GetDefinitionCommand();
   }
   QARIPrism_var Prism() const { return QARIPrism_var(pad); }
-  // What the user picks: the feature in the tree, or a cell of a feature's result in the view.
-  QARDialogAgent* PickIt(const char* feature, const char* cell) {
-    return cell ? user.PickCell(cell == std::string("Plane") ? "face" : "edge", cell, feature) : user.Pick(feature);
-  }
-  // The element the pad keeps as it is in the model: the same object, no copy made of it.
-  static bool IsItself(const QARISpecObject_var& kept, QARSpecObject* feature) {
-    return kept && kept->GetImpl() == QARISpecObject_var(feature)->GetImpl();
-  }
-  static QARSpecObject* SupportOf(const QARISpecObject_var& featurized) {
-    QARIMfBRep_var brep(featurized);
-    return brep ? QARSpecObject::From(brep->GetSupport().get()) : nullptr;
-  }
+  QARDialogAgent* PickIt(const char* feature, const char* cell) { return PickGeometricElement(user, feature, cell); }
 
   QARScriptedUser user{nullptr};
   QARSpecObject* line = nullptr;    // along (0, 1, 1)

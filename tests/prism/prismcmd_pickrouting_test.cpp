@@ -3,25 +3,16 @@
 // nobody's), with "Up to Surface" the surface agents do, and what the user then sees follows.
 #include <gtest/gtest.h>
 
+#include "../framework/sketchbased/SketchBasedSteps.h"
 #include "support/PrismFixture.h"
 
 namespace prismcmdtest {
 namespace {
 
-struct RoutingCase {
-  const char* name;
-  int kind;
-  bool secondBody;    // the face is one of the second body's cylinder, else of the box
-  const char* label;  // the face picked
-  const char* taker;  // null: no agent takes the pick
-  const char* error;  // the error shown, null for none
-  const char* stateAfter;
-};
-
-class PrismPickRoutingTest : public PrismCommandTest {};
+class PrismPickRoutingTest : public LimitPickRoutingTest<PrismCommandTest> {};
 
 TEST_F(PrismPickRoutingTest, AFacePickedForALimitGoesToTheAgentsOfTheLimitsKind) {
-  const RoutingCase cases[] = {
+  const LimitPickRouting cases[] = {
       {"up to plane, the box's top", PrtLimitUpToPlane, false, "Top", "PlaneSpec", nullptr, "PadNulState"},
       {"up to plane, a vertical face: not parallel to the profile", PrtLimitUpToPlane, false, "Front", "PlaneSpec",
        "PrtPrismInp2", "EndState"},
@@ -32,31 +23,14 @@ TEST_F(PrismPickRoutingTest, AFacePickedForALimitGoesToTheAgentsOfTheLimitsKind)
       {"up to surface, a face of another body", PrtLimitUpToSurface, true, "Top", "RSur", "PrtLimitInp8", "EndState"},
   };
   QARTestSecondBody second = QARAddSecondBody(box.part);
-  for (const RoutingCase& c : cases) {
+  for (const LimitPickRouting& c : cases) {
     SCOPED_TRACE(c.name);
     QARSpecObject* pad = NewPrism();
     Edit(pad);
     // The kind chosen as the panel's combo does it: the model, then the request for its element.
     Prism(pad)->SetLimitType(1, c.kind);
-    if (c.kind == PrtLimitUpToPlane)
-      Request<QARPrtEndPlaneNotification>();
-    else
-      Request<QARPrtEndSurfNotification>();
-    ASSERT_EQ(State(), "EndState");
-    ASSERT_FALSE(OKEnabled());
-    const size_t shown = Messages().size();
-
-    QARDialogAgent* taker = PickCell(c.secondBody ? second.pad : box.pad, c.label);
-    EXPECT_STREQ(taker ? taker->GetName() : nullptr, c.taker);
-    if (c.error) {
-      ASSERT_EQ(Messages().size(), shown + 1);
-      EXPECT_EQ(Messages().back(), ErrorText(c.error));
-    } else {
-      EXPECT_EQ(Messages().size(), shown);
-    }
-    EXPECT_EQ(State(), c.stateAfter);
-    // A refused or ignored pick leaves OK as it was.
-    EXPECT_EQ(OKEnabled(), c.stateAfter == std::string("PadNulState"));
+    RequestTheLimitsElement(c.kind);
+    ExpectThePickRouted(c, c.secondBody ? second.pad : box.pad, "PadNulState");
     EXPECT_EQ(static_cast<bool>(Prism(pad)->GetLimitingElement(1)), c.stateAfter == std::string("PadNulState"));
     ASSERT_TRUE(PushCancel());
   }
@@ -69,10 +43,7 @@ TEST_F(PrismPickRoutingTest, APlanarFaceGivesTheDirectionAfterAnyUpToElementLimi
     QARSpecObject* pad = NewPrism();
     Edit(pad);
     Prism(pad)->SetLimitType(1, kind);
-    if (kind == PrtLimitUpToPlane)
-      Request<QARPrtEndPlaneNotification>();
-    else
-      Request<QARPrtEndSurfNotification>();
+    RequestTheLimitsElement(kind);
     ASSERT_NE(PickCell(box.pad, "Top"), nullptr);
     ASSERT_EQ(State(), "PadNulState");
     QARMacroJournal::StartRecording();

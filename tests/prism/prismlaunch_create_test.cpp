@@ -4,6 +4,7 @@
 // graph that waits for a pick and the stacked start that keeps the current feature aside.
 #include <gtest/gtest.h>
 
+#include "../framework/sketchbased/SketchBasedSteps.h"
 #include "prism/QARPrtCreatePadCom.h"
 #include "prism/QARPrtCreatePrtPadCom.h"
 #include "prism/QARPrtCreatePrtPocketCom.h"
@@ -16,7 +17,7 @@
 namespace prismlaunch {
 namespace {
 
-class LaunchCreationTest : public LaunchTest {
+class LaunchCreationScene : public LaunchTest {
  protected:
   // The prism the creation made: the child of the main body right after Pad.1, or null.
   QARSpecObject* Created() const {
@@ -27,6 +28,7 @@ class LaunchCreationTest : public LaunchTest {
     return next && next->IsSubTypeOf("Prism") ? next : nullptr;
   }
 };
+class LaunchCreationTest : public CreationCancelTest<LaunchCreationScene> {};
 
 TEST_F(LaunchCreationTest, APadFromAPreselectedSketchLandsAfterTheCurrentFeatureIsJournaledAndOKKeepsIt) {
   Preselect(sketch);
@@ -60,23 +62,7 @@ TEST_F(LaunchCreationTest, CancelInTheDefinitionCommandTakesTheNewPrismAndItsJou
   };
   const Case cases[] = {
       {"QARPrtCreatePrtPadCom", true}, {"QARPrtCreatePrtPadCom", false}, {"QARPrtCreatePrtPocketCom", true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.command) + (c.preselectSketch ? " on a sketch" : " on nothing"));
-    SetUp();
-    const std::string before = QARModelFingerprint(box.part);
-    if (c.preselectSketch) Preselect(sketch);
-    QARPrtCreatePrismCom* creation = Start(c.command);
-    ASSERT_NE(Created(), nullptr);
-    ASSERT_FALSE(Journal().empty());
-
-    ASSERT_TRUE(creation->GetDefinitionCommand()->PushCancelButton());
-
-    EXPECT_FALSE(IsRunning(creation));
-    EXPECT_EQ(QARModelFingerprint(box.part), before);
-    EXPECT_EQ(Journal(), Strings{});
-    EXPECT_EQ(QARGetDPXRecords().back().kind, QARDPXRecord::Cancel);
-    TearDown();
-  }
+  for (const Case& c : cases) ExpectCancelTakesTheNewFeatureAndItsJournalAway(c.command, c.preselectSketch);
 }
 
 TEST_F(LaunchCreationTest, TheCreationEntryNamesTheProfileAndOnlyThePadMovesTheInWorkObject) {

@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "../framework/sketchbased/SketchBasedSteps.h"
 #include "qar/features/revol.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
@@ -56,16 +57,7 @@ class RevolGeometricTest : public QARSketchSceneTest {
     return creation->GetDefinitionCommand();
   }
   QARIRevol_var Revol() const { return QARIRevol_var(shaft); }
-  QARDialogAgent* PickIt(const char* feature, const char* cell) {
-    return cell ? user.PickCell(cell == std::string("Plane") ? "face" : "edge", cell, feature) : user.Pick(feature);
-  }
-  static bool IsItself(const QARISpecObject_var& kept, QARSpecObject* feature) {
-    return kept && kept->GetImpl() == QARISpecObject_var(feature)->GetImpl();
-  }
-  static QARSpecObject* SupportOf(const QARISpecObject_var& featurized) {
-    QARIMfBRep_var brep(featurized);
-    return brep ? QARSpecObject::From(brep->GetSupport().get()) : nullptr;
-  }
+  QARDialogAgent* PickIt(const char* feature, const char* cell) { return PickGeometricElement(user, feature, cell); }
   std::string PanelPrint() {
     std::ostringstream out;
     user.Panel().Print(out);

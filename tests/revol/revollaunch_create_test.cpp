@@ -59,23 +59,7 @@ TEST_F(RevolLaunchTest, CancelInTheDefinitionCommandTakesTheRevolutionAndItsJour
                         {"QARPrtCreatePrtShaftCom", false},
                         {"QARPrtCreatePrtGrooveCom", true},
                         {"QARPrtCreateGrooveCom", false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.command) + (c.preselectSketch ? " on a sketch" : " on nothing"));
-    SetUp();
-    const std::string before = QARModelFingerprint(box.part);
-    if (c.preselectSketch) Preselect(sketch);
-    QARPrtCreateRevolCom* creation = Start(c.command);
-    ASSERT_NE(Created(), nullptr);
-    ASSERT_FALSE(Journal().empty());
-
-    ASSERT_TRUE(creation->GetDefinitionCommand()->PushCancelButton());
-
-    EXPECT_FALSE(IsRunning(creation));
-    EXPECT_EQ(QARModelFingerprint(box.part), before);
-    EXPECT_EQ(Journal(), Strings{});
-    EXPECT_EQ(QARGetDPXRecords().back().kind, QARDPXRecord::Cancel);
-    TearDown();
-  }
+  for (const Case& c : cases) ExpectCancelTakesTheNewFeatureAndItsJournalAway(c.command, c.preselectSketch);
 }
 
 TEST_F(RevolLaunchTest, TheCreationEntryNamesTheProfileOrThePartsNullReference) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../framework/sketchbased/SketchBasedSteps.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/part.h"
@@ -24,7 +25,7 @@ namespace revollaunch {
 
 using Strings = QARSketchSceneTest::Strings;
 
-class RevolLaunchTest : public QARSketchSceneTest {
+class RevolLaunchScene : public QARSketchSceneTest {
  protected:
   void SetUp() override {
     QARSketchSceneTest::SetUp();
@@ -79,5 +80,6 @@ class RevolLaunchTest : public QARSketchSceneTest {
     return revol;
   }
 };
+using RevolLaunchTest = CreationCancelTest<RevolLaunchScene>;
 
 }  // namespace revollaunch

@@ -3,23 +3,16 @@
 // never a face across a sharp edge; and the command's end takes every colour off.
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "ShellScenario.h"
-#include "testkit/QARSceneBuilder.h"
 
 namespace {
-
-using Colour = std::array<int, 3>;
-constexpr Colour kNone{-1, -1, -1};
 
 class ShellPropagationTest : public ShellScenarioTest {
  protected:
   void SetUp() override {
     ShellScenarioTest::SetUp();
-    box.pad->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::SeamedBoxBody(100.0, 50.0, 20.0)));
+    SeamTheBoxTop();
   }
-  Colour ColourOf(const char* label) const { return QARSceneBuilder::TemporaryColourOf(box.pad, label); }
 };
 
 TEST_F(ShellPropagationTest, TheFacesReachedFromEachListTakeTheirOwnColour) {
@@ -36,13 +29,7 @@ TEST_F(ShellPropagationTest, TheFacesReachedFromEachListTakeTheirOwnColour) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(StartShell(), nullptr);
     if (c.other) user->Click("ObjectMultiThickFrame");
-    user->PickCell("face", "TopLeft");
-    EXPECT_EQ(ColourOf("TopLeft"), c.picked);
-    EXPECT_EQ(ColourOf("TopRight"), c.reached);
-    EXPECT_EQ(ColourOf("Front"), kNone) << "a sharp edge stops the propagation";
-    user->Cancel();
-    EXPECT_EQ(ColourOf("TopLeft"), kNone);
-    EXPECT_EQ(ColourOf("TopRight"), kNone);
+    ExpectAPickOnTheSeamedTopColours(c.picked, c.reached);
   }
 }
 

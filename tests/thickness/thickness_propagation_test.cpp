@@ -14,14 +14,11 @@
 
 namespace {
 
-using Colour = std::array<int, 3>;
-constexpr Colour kNone{-1, -1, -1};
-
 class ThicknessPropagationTest : public ThicknessScenarioTest {
  protected:
   void SetUp() override {
     ThicknessScenarioTest::SetUp();
-    box.pad->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::SeamedBoxBody(100.0, 50.0, 20.0)));
+    SeamTheBoxTop();
     // The list layout: a field of faces thickened by the default thickness and a table.
     QARPrtRecordServices::SetRecordMode(true);
     QARPrtRecordServices::GrantLevel("PartThickness_TQZVersion", 2);
@@ -30,7 +27,6 @@ class ThicknessPropagationTest : public ThicknessScenarioTest {
     QARPrtRecordServices::SetRecordMode(false);
     ThicknessScenarioTest::TearDown();
   }
-  Colour ColourOf(const char* label) const { return QARSceneBuilder::TemporaryColourOf(box.pad, label); }
 };
 
 TEST_F(ThicknessPropagationTest, TheFacesReachedFromAFaceTakeTheirColourWhileThePropagationIsOn) {
@@ -43,20 +39,14 @@ TEST_F(ThicknessPropagationTest, TheFacesReachedFromAFaceTakeTheirColourWhileThe
   const Case cases[] = {
       {"to thicken, propagated", 1, false, {200, 100, 100}, {200, 140, 140}},
       {"own thickness, propagated", 1, true, {0, 205, 205}, {0, 255, 255}},
-      {"to thicken, not propagated", 0, false, {200, 100, 100}, kNone},
+      {"to thicken, not propagated", 0, false, {200, 100, 100}, kNoColour},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(StartThickness(), nullptr);
     Thick()->SetPropagationMode(c.propagation);
     user->Click(c.other ? "ObjectMultiThickFrame" : "ObjectFrame");
-    user->PickCell("face", "TopLeft");
-    EXPECT_EQ(ColourOf("TopLeft"), c.picked);
-    EXPECT_EQ(ColourOf("TopRight"), c.reached);
-    EXPECT_EQ(ColourOf("Front"), kNone) << "a sharp edge stops the propagation";
-    user->Cancel();
-    EXPECT_EQ(ColourOf("TopLeft"), kNone);
-    EXPECT_EQ(ColourOf("TopRight"), kNone);
+    ExpectAPickOnTheSeamedTopColours(c.picked, c.reached);
   }
 }
 
@@ -75,7 +65,7 @@ TEST_F(ThicknessPropagationTest, ThePropagationSwitchedOffUncoloursWhatItHadReac
   EXPECT_EQ(ColourOf("TopLeft"), (Colour{200, 100, 100}));
   EXPECT_EQ(ColourOf("TopRight"), (Colour{200, 140, 140}));
   user->Check("TanProp", false);
-  EXPECT_EQ(ColourOf("TopRight"), kNone);
+  EXPECT_EQ(ColourOf("TopRight"), kNoColour);
   EXPECT_EQ(ColourOf("TopLeft"), (Colour{200, 100, 100}));
   user->Cancel();
 }

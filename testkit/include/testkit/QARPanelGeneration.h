@@ -25,3 +25,14 @@ std::string GenerationCaseName(const testing::TestParamInfo<std::tuple<Generatio
   return std::string(std::get<0>(info.param) == Generation::Classic ? "Classic" : "Widget") + "_" +
          std::get<1>(info.param).name;
 }
+
+// A scene played with the panel generation of the test's parameter: the scene's generation is set
+// before the scene makes itself. Scene holds the generation it asks the host for (generation).
+template <class Scene>
+class QARGenerationTest : public Scene, public testing::WithParamInterface<Generation> {
+ protected:
+  void SetUp() override {
+    this->generation = GetParam();
+    Scene::SetUp();
+  }
+};

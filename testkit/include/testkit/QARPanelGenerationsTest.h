@@ -1,9 +1,9 @@
 // The scene of the tests that play one command with either panel generation: the box part with a
 // recording journal, the command started by its dictionary name with the classic or the widget
-// panel, the widget's named children and the journal written since a mark, and the command started
-// on a solid whose top is made of two faces that continue each other (the seamed solid) with the
-// temporary colours of its faces, and whether its panel is shown. Command gives its classic panel (GetPanel) and its
-// widget (GetWidget).
+// panel, the widget's named children, whether its help picture can be moved and the journal written
+// since a mark, and the command started on a solid whose top is made of two faces that continue
+// each other (the seamed solid) with the temporary colours of its faces, and whether its panel is
+// shown. Command gives its classic panel (GetPanel) and its widget (GetWidget).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,8 @@
 #include "qar/features/part.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
+#include "qar/layout.h"
+#include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARSceneBuilder.h"
@@ -82,6 +84,16 @@ class QARPanelGenerationsTest : public QARBoxPartUserTest {
   // The number of entries of a widget selector's contextual menu.
   size_t MenuSize(const char* selector) const {
     return Child<QARKstVidSelectorBase>(selector)->GetContextualMenu().GetItems().size();
+  }
+  // The widget's help picture does not move: once the host gives its viewer the graphic window,
+  // every move of the viewpoint is locked.
+  void ExpectTheHelpPictureCannotBeMoved() const {
+    auto* viewer = Child<QARVidCtl2DViewer>("HelpingPictureImageViewer");
+    ASSERT_TRUE(viewer);
+    viewer->SwapGraphicWindow();
+    QARVizViewer* hidden = viewer->GetHiddenViewer();
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(hidden->GetViewpointEditor(hidden->GetMain3DViewpoint())->GetTransformationsEventsLocks(), 0x1555);
   }
   // The journal since mark, its variables' numbers left out: they count on across the session.
   static std::string JournalSince(size_t mark) { return QARJournalSince(mark); }

@@ -20,6 +20,9 @@ QARSpecObject* QARAddGeometricalSet(QARSpecObject* part, const char* name);
 // A geometrical set "References" at the end of part, for the lines, planes and points a scene
 // picks as references.
 QARSpecObject* QARAddReferenceSet(QARSpecObject* part);
+// In set, made an ordered geometrical set (its type 1), the volume name: a 10 mm box that reports
+// itself a volume, up to date and current in part, as the user works in the volume context.
+QARSpecObject* QARAddCurrentVolume(QARSpecObject* part, QARSpecObject* set, const char* name);
 // The macro journal records from here on, and a scripted user acts on part.
 std::unique_ptr<QARScriptedUser> QARStartRecordedUser(QARSpecObject* part);
 

@@ -48,6 +48,8 @@ bool QARShownControlEnabled(const QARPanelControl& control, bool widget);
 bool QARShownControlChecked(const QARPanelControl& button, bool widget);
 // The line (from 0) that combo shows selected; -9, a line no combo has, without it.
 int QARShownComboLine(const QARPanelControl& combo, bool widget);
+// How many elements the multi-selection field lists; -1 without the field.
+int QARShownListedCount(const QARPanelControl& field, bool widget);
 
 // Whether the user can press OK on the shown panel: its OK button is there and sensitive (enabled)
 // and, for a classic panel, the panel command that shows it takes OK (its own OK sensitivity).

@@ -428,10 +428,4 @@ class BooleanScene : public QARSessionTest {
 };
 
 // The scene played with each panel generation.
-class BooleanScenarioTest : public BooleanScene, public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    BooleanScene::SetUp();
-  }
-};
+class BooleanScenarioTest : public QARGenerationTest<BooleanScene> {};

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../../pattern/scenario/PatternEditScene.h"
 #include "framework/agents/QARPrtObjectAgent.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "pattern/handles/QARPrtSingleSite.h"
@@ -84,7 +85,7 @@ struct CircSpec {
   bool keepsOlderRelease = true;
 };
 
-class CircPatternScene : public QARScenarioSceneTest {
+class CircPatternScene : public PatternEditScene {
  public:
   // A value of the pattern a panel edits.
   enum class Value {
@@ -114,8 +115,6 @@ class CircPatternScene : public QARScenarioSceneTest {
   }
 
  public:
-  bool Widget() const { return generation == Generation::Widget; }
-
   // ---- The scene --------------------------------------------------------------------------------
   // A fresh session holding the box part (100 x 50 x 20) with a boss on its top, two vertical
   // lines and a plane in a geometrical set, and the pattern "CircPattern.1" of the boss after it,
@@ -178,17 +177,7 @@ class CircPatternScene : public QARScenarioSceneTest {
   }
 
   // ---- Starting and ending ------------------------------------------------------------------------
-  // The edit of the pattern with the panel generation of the test; the definition command it runs.
-  QARPrtModifyCmd* OpenEdit() {
-    QARSetVidDisplayRequired(Widget());
-    editCommand = user->Edit("CircPattern.1");
-    QARPrtModifyCmd* definition = QARPrtModifyCmd::GetCurrent();
-    EXPECT_NE(definition, nullptr);
-    EXPECT_STREQ(definition ? definition->IsA() : "", "QARPrtModifyCircularPatternCommand");
-    return definition;
-  }
-  static QARPrtModifyCmd* Definition() { return QARPrtModifyCmd::GetCurrent(); }
-  bool EditRunning() const { return editCommand && QARCommandSelector::Get().IsRunning(editCommand); }
+  QARPrtModifyCmd* OpenEdit() override { return OpenEditOf("CircPattern.1", "QARPrtModifyCircularPatternCommand"); }
 
   // ---- The controls of either panel -----------------------------------------------------------------
   std::string EditorName(Value value) const {
@@ -256,17 +245,6 @@ class CircPatternScene : public QARScenarioSceneTest {
   }
 
   // ---- What the panels show -----------------------------------------------------------------------
-  QARDlgDialog* ClassicPanel() const { return Definition() ? Definition()->GiveMyPanel() : nullptr; }
-  QARVidFraDialog* WidgetDialog() const { return Definition() ? Definition()->GiveMyVidPanel() : nullptr; }
-  QARVidCtl* WidgetOfDialog() const {
-    QARVidFraDialog* dialog = WidgetDialog();
-    return dialog ? dynamic_cast<QARVidCtl*>(dialog->GetApplicativeWidget()) : nullptr;
-  }
-  template <class Control>
-  Control* WidgetChild(const char* name) const {
-    QARVidCtl* widget = WidgetOfDialog();
-    return widget ? dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name)) : nullptr;
-  }
   // A control of the classic panel by name, "Frame/Control" for a name its frame also has.
   template <class Control>
   Control* ClassicControl(const char* name) const {
@@ -385,10 +363,6 @@ class CircPatternScene : public QARScenarioSceneTest {
     auto* field = ClassicControl<QARZVNUISelector>(ReferenceFieldName().c_str());
     return field && field->IsSelected();
   }
-  bool OKSensitive() const {
-    if (Widget()) return WidgetDialog() && WidgetDialog()->GetButtonEnableFlag(QARVidButtonOK);
-    return ClassicPanel() && ClassicPanel()->GetButtonSensitivity(QARDlgWndBtnOK) != QARDlgDisable;
-  }
 
   // ---- What the model holds -----------------------------------------------------------------------
   QARICircPatt_var Circ() const { return QARICircPatt_var(pattern); }
@@ -419,43 +393,10 @@ class CircPatternScene : public QARScenarioSceneTest {
     Circ()->IsStaggered(staggered);
     return staggered;
   }
-  // The site's state of instance (circle i, instance j), 0-based: 0 off, 1 as built, 2 on, 3
-  // simplified away, 5 left out by the stagger, -1 never set.
-  int SiteState(int i, int j) const {
-    QARIPrtSite_var site(QARIPrtPattern_var(pattern)->GetSite());
-    if (!site) return -9;
-    site->Open();
-    site->OpenAccess();
-    const int state = site->GetInstanceState(i, j);
-    site->Close(1);
-    return state;
-  }
-  // The site's state of instance (i, j) set in the pattern, as an earlier edit would have left it.
-  void SetSiteStateInModel(int i, int j, int state) const {
-    QARIPrtSite_var site(QARIPrtPattern_var(pattern)->GetSite());
-    site->Open();
-    site->OpenAccess();
-    site->SetInstanceState(i, j, state);
-    site->Close(1);
-  }
+  // The site's state of instance (circle i, instance j) is 0-based (SiteState): 0 off, 1 as built,
+  // 2 on, 3 simplified away, 5 left out by the stagger, -1 never set.
 
   // ---- Handles ------------------------------------------------------------------------------------
-  template <class Handle>
-  static void CollectHandles(QARCommand* from, const char* name, std::vector<Handle*>& handles) {
-    for (QARCommand* child : from->GetChildren()) {
-      if (auto* handle = dynamic_cast<Handle*>(child); handle && std::string(handle->GetName()) == name)
-        handles.push_back(handle);
-      CollectHandles(child, name, handles);
-    }
-  }
-  // The instance handles of the running definition command that the view shows.
-  static std::vector<QARAuiActivator*> ShownSites() {
-    std::vector<QARAuiActivator*> all, shown;
-    if (Definition()) CollectHandles(Definition(), "QARPrtSingleSite", all);
-    for (QARAuiActivator* site : all)
-      if (site->GetVisibility()) shown.push_back(site);
-    return shown;
-  }
   // The shown handle of instance (circle i, instance j), null when none is shown there.
   static QARPrtSingleSite* SiteAt(int i, int j) {
     for (QARAuiActivator* handle : ShownSites())
@@ -464,33 +405,12 @@ class CircPatternScene : public QARScenarioSceneTest {
         return site;
     return nullptr;
   }
-  // The arrow of the crown (labelled "1") or of the first angular step ("2").
-  static QARAuiInvertor* Arrow(int direction) {
-    std::vector<QARAuiInvertor*> arrows;
-    if (Definition()) CollectHandles(Definition(), "Invertor", arrows);
-    for (QARAuiInvertor* arrow : arrows)
-      if (arrow->GetLabel().str() == std::to_string(direction)) return arrow;
-    return nullptr;
-  }
-  static bool ArrowShown(int direction) { return Arrow(direction) && Arrow(direction)->GetVisibility(); }
-
+  // The arrow of the crown is labelled "1", that of the first angular step "2" (Arrow).
   // How many copies of the item the preview draws: its bags that move the item somewhere, each
   // place counted once; 0 when the preview is hidden.
-  static size_t PreviewCopies() {
-    std::set<std::array<double, 3>> places;
-    if (!Definition()) return 0;
-    std::vector<QARPrtObjectAgent*> previews;
-    CollectHandles(Definition(), "QARPrtObjectAgent", previews);
-    for (QARPrtObjectAgent* preview : previews)
-      if (preview->GetVisibility() && preview->GetBagRep()) CollectPlaces(preview->GetBagRep(), QAR4x4Matrix(), places);
-    return places.size();
-  }
+  static size_t PreviewCopies() { return PreviewOffsets().size(); }
 
   // ---- Journal and messages ----------------------------------------------------------------------
-  static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
-  // The calls written since mark, each without its receiver, the numbers of automation names left
-  // out ("ref(line#)").
-  static std::vector<std::string> CallsSince(size_t mark) { return QARJournalCallsSince(mark); }
   // The calls since mark whose method starts with stem.
   static std::vector<std::string> CallsOf(size_t mark, const std::string& stem) {
     std::vector<std::string> calls;
@@ -498,7 +418,6 @@ class CircPatternScene : public QARScenarioSceneTest {
       if (call.rfind(stem, 0) == 0) calls.push_back(call);
     return calls;
   }
-  static std::string JournalSince(size_t mark) { return QARJournalSince(mark); }
   // The keys of the blocking windows shown since the records began.
   static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
   static bool WasShown(const std::string& key) {
@@ -506,26 +425,8 @@ class CircPatternScene : public QARScenarioSceneTest {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
   }
 
-  Generation generation = Generation::Classic;
   QARSpecObject* boss = nullptr;
-  QARSpecObject* pattern = nullptr;
-  QARCommand* editCommand = nullptr;
 
-  // Where each bag below rep that moves the item puts the origin, rounded to 1e-3; the bags above
-  // an instance's do not move it.
-  static void CollectPlaces(QARRep* rep, const QAR4x4Matrix& above, std::set<std::array<double, 3>>& places) {
-    auto* bag = dynamic_cast<QAR3DBagRep*>(rep);
-    if (!bag) return;
-    const QAR4x4Matrix placed = above * bag->GetMatrix();
-    const QARMathPointf origin = placed.Apply(QARMathPointf(0.0f, 0.0f, 0.0f));
-    const std::array<double, 3> place = {std::round(origin.x * 1000.0) / 1000.0, std::round(origin.y * 1000.0) / 1000.0,
-                                         std::round(origin.z * 1000.0) / 1000.0};
-    if (place != std::array<double, 3>{0.0, 0.0, 0.0}) {
-      places.insert(place);
-      return;
-    }
-    for (const auto& child : bag->GetChildren()) CollectPlaces(child.get(), placed, places);
-  }
   // The parameter editor a widget control is, or fills.
   static QARKstVidParameterFrame* ParameterFrameAtOrBelow(QARCommand* control) {
     if (!control) return nullptr;
@@ -536,10 +437,4 @@ class CircPatternScene : public QARScenarioSceneTest {
   }
 };
 
-class CircPatternScenarioTest : public CircPatternScene, public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    CircPatternScene::SetUp();
-  }
-};
+class CircPatternScenarioTest : public QARGenerationTest<CircPatternScene> {};

@@ -7,26 +7,17 @@
 // back.
 #include <gtest/gtest.h>
 
+#include "../../pattern/scenario/PatternDesignIntentListScene.h"
 #include "CircPatternScenario.h"
 #include "qar/profileservices.h"
 
 namespace {
 
-class CircPatternDesignIntentListScene : public CircPatternScene {
+class CircPatternDesignIntentListScene : public PatternDesignIntentListScene<CircPatternScene> {
  protected:
-  void SetUp() override {
-    CircPatternScene::SetUp();
-    MakeListScene(true);
-  }
-  void TearDown() override {
-    prt_pattern_1n = 0;
-    CircPatternScene::TearDown();
-  }
-
   // The scene with the pattern copying Pad.1, built on Sketch.1, the line Axis.Z2, its own sketch
-  // Inner.1 and Sketch.2 of the geometrical set, in that order; the host's switch as asked (the
-  // session reset of the scene puts it back to its default).
-  void MakeListScene(bool listKept) {
+  // Inner.1 and Sketch.2 of the geometrical set, in that order.
+  void MakeListScene(bool listKept) override {
     MakeScene(CircSpec{});
     prt_pattern_1n = listKept ? 1 : 0;
     SetItemInModel(box.pad);
@@ -38,178 +29,47 @@ class CircPatternDesignIntentListScene : public CircPatternScene {
     QARSceneBuilder::SetUpToDate(box.part);
     QARMacroJournal::StartRecording();
   }
-
-  // The names of the definitions the pattern keeps with its design intent, in order ("(none)" for
-  // an entry that is no object).
-  std::vector<std::string> KeptList() const {
-    std::vector<std::string> kept;
-    QARISpecAttrAccess_var access(pattern);
-    const QARSpecAttrKey key = QARKeySetVelmor::GetKeyCircPatternListSpec();
-    for (int k = 1; access && k <= access->GetListSize(key); ++k)
-      if (const QARISpecObject_var entry = access->GetSpecObjectFromList(key, k))
-        kept.push_back(entry->GetName().str());
-      else
-        kept.push_back("(none)");
-    return kept;
-  }
-  // The list as an earlier edit would have left it.
-  void SetKeptListInModel(const std::vector<const char*>& kept) const {
-    pattern->SetAttribute(QARKeySetVelmor::GetKeyCircPatternListSpec().str(), QARSpecObjectList{});
-    QARISpecAttrAccess_var access(pattern);
-    for (const char* name : kept) access->AppendSpecObject(QARKeySetVelmor::GetKeyCircPatternListSpec(), Named(name));
-    ASSERT_EQ(KeptList().size(), kept.size());
-  }
-  bool HasGenerationTool() const {
-    QARISpecAttrAccess_var access(pattern);
-    return access && access->GetObject(QARKeySetVelmor::GetKeyPatternGenerTool());
-  }
-  // The pattern made a pattern of a list of items.
-  void MakeListOfItems(const std::vector<const char*>& items) const {
-    QARIPrtPattern_var common(pattern);
-    QARIPrtPatternObj_var side(pattern);
-    ASSERT_EQ(common->SetListMode(1), S_OK);
-    for (const char* item : items) ASSERT_EQ(side->AppendToList(QARISpecObject_var(Named(item))), S_OK);
-    ASSERT_TRUE(common->GetListFlag());
-  }
-  static std::vector<std::string> ItemAndItsSketches() { return {"Pad.1", "Sketch.1", "Sketch.2"}; }
-  void CheckBox(bool on) {
+  QARSpecAttrKey ListKey() const override { return QARKeySetVelmor::GetKeyCircPatternListSpec(); }
+  int DesignIntent() const override { return Circ()->GetDesignIntent(); }
+  bool BoxChecked() const override { return Checked(DesignIntentName()); }
+  bool BoxOffered() const override { return Sensitive(DesignIntentName()); }
+  void CheckTheBox(bool on) override {
     if (Checked(DesignIntentName()) != on) Toggle(DesignIntentName());
   }
 };
 
-class CircPatternDesignIntentListScenarioTest : public CircPatternDesignIntentListScene,
-                                                public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    CircPatternDesignIntentListScene::SetUp();
-  }
-};
+class CircPatternDesignIntentListScenarioTest : public QARGenerationTest<CircPatternDesignIntentListScene> {};
 
-// Checked: the item first, then the sketches it is built on in their order, leaving out what is no
-// sketch and its own sketch: each is kept, none replaces the one before. A generation tool is made.
-// The next edit shows the box checked.
 TEST_P(CircPatternDesignIntentListScenarioTest, CheckingKeepsTheItemThenEachOfItsSketchesInOrderWithAGenerationTool) {
-  OpenEdit();
-  ASSERT_TRUE(Sensitive(DesignIntentName()));
-  ASSERT_FALSE(Checked(DesignIntentName()));
-  ASSERT_TRUE(KeptList().empty());
-  CheckBox(true);
-  EXPECT_TRUE(Checked(DesignIntentName()));
-  EXPECT_EQ(Circ()->GetDesignIntent(), 1);
-  EXPECT_EQ(KeptList(), ItemAndItsSketches());
-  EXPECT_TRUE(HasGenerationTool());
-  user->OK();
-  EXPECT_FALSE(EditRunning());
-  EXPECT_TRUE(ShownKeys().empty());
-  EXPECT_EQ(KeptList(), ItemAndItsSketches());
-  OpenEdit();
-  EXPECT_TRUE(Checked(DesignIntentName()));
-  EXPECT_EQ(KeptList(), ItemAndItsSketches());
-  user->Cancel();
+  ExpectCheckingKeepsTheItemThenItsSketchesWithAGenerationTool();
 }
 
-// Unchecked: the list is emptied, the box stays usable; checked again, the list is the same as the
-// first time, nothing kept twice.
 TEST_P(CircPatternDesignIntentListScenarioTest, UncheckingEmptiesTheListAndCheckingAgainKeepsEachDefinitionOnce) {
-  OpenEdit();
-  CheckBox(true);
-  ASSERT_EQ(KeptList(), ItemAndItsSketches());
-  CheckBox(false);
-  EXPECT_FALSE(Checked(DesignIntentName()));
-  EXPECT_EQ(Circ()->GetDesignIntent(), 0);
-  EXPECT_TRUE(KeptList().empty());
-  EXPECT_TRUE(Sensitive(DesignIntentName()));
-  CheckBox(true);
-  EXPECT_EQ(KeptList(), ItemAndItsSketches());
-  user->OK();
-  EXPECT_EQ(KeptList(), ItemAndItsSketches());
-  EXPECT_TRUE(ShownKeys().empty());
+  ExpectUncheckingEmptiesTheListAndCheckingAgainKeepsEachOnce();
 }
 
-// An item built on no sketch is kept alone.
+// An item built on no sketch (the boss) is kept alone.
 TEST_P(CircPatternDesignIntentListScenarioTest, AnItemBuiltOnNoSketchIsKeptAlone) {
   MakeListScene(true);
   SetItemInModel(boss);
-  OpenEdit();
-  CheckBox(true);
-  EXPECT_EQ(KeptList(), std::vector<std::string>{"Boss"});
-  user->OK();
-  EXPECT_EQ(KeptList(), std::vector<std::string>{"Boss"});
-  EXPECT_TRUE(ShownKeys().empty());
+  ExpectTheItemKeptAlone("Boss");
 }
 
-// Without the host's switch the design intent keeps no list.
 TEST_P(CircPatternDesignIntentListScenarioTest, WithoutTheSwitchTheDesignIntentKeepsNoList) {
-  MakeListScene(false);
-  OpenEdit();
-  CheckBox(true);
-  EXPECT_EQ(Circ()->GetDesignIntent(), 1);
-  EXPECT_TRUE(KeptList().empty());
-  EXPECT_FALSE(HasGenerationTool());
-  user->OK();
-  EXPECT_TRUE(KeptList().empty());
+  ExpectWithoutTheSwitchNoListIsKept();
 }
 
-TEST_P(CircPatternDesignIntentListScenarioTest, CancelTakesTheKeptListBack) {
-  const std::string before = QARModelFingerprint(box.part);
-  const std::vector<std::string> journal = Journal();
-  OpenEdit();
-  CheckBox(true);
-  ASSERT_FALSE(KeptList().empty());
-  user->Cancel();
-  EXPECT_FALSE(EditRunning());
-  EXPECT_TRUE(KeptList().empty());
-  EXPECT_FALSE(HasGenerationTool());
-  EXPECT_EQ(QARModelFingerprint(box.part), before);
-  EXPECT_EQ(Journal(), journal);
-}
+TEST_P(CircPatternDesignIntentListScenarioTest, CancelTakesTheKeptListBack) { ExpectCancelTakesTheKeptListBack(); }
 
-// A pattern of a list offers the design intent by what its kept list holds: one solid and any
-// number of sketches, yes; two solids, no.
 TEST_P(CircPatternDesignIntentListScenarioTest, APatternOfAListOffersTheBoxByTheSolidsOfItsKeptList) {
-  struct Case {
-    const char* name;
-    std::vector<const char*> kept;
-    bool offered;
-  };
-  const Case cases[] = {
-      {"one solid", {"Pad.1"}, true},
-      {"one solid and two sketches", {"Pad.1", "Sketch.1", "Sketch.2"}, true},
-      {"two solids and a sketch", {"Pad.1", "Boss", "Sketch.1"}, false},
-      {"two solids", {"Boss", "Pad.1"}, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    MakeListScene(true);
-    MakeListOfItems({"Pad.1", "Boss"});
-    SetKeptListInModel(c.kept);
-    OpenEdit();
-    EXPECT_EQ(Sensitive(DesignIntentName()), c.offered);
-    EXPECT_TRUE(ShownKeys().empty());
-    user->Cancel();
-  }
+  ExpectAPatternOfAListOffersTheBoxByTheSolidsOfItsKeptList();
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, CircPatternDesignIntentListScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
-// Both panels keep the same definitions, in the same order.
 class CircPatternDesignIntentListBothPanelsTest : public CircPatternDesignIntentListScene {};
 
-TEST_F(CircPatternDesignIntentListBothPanelsTest, BothPanelsKeepTheSameList) {
-  std::string models[2];
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    generation = widget ? Generation::Widget : Generation::Classic;
-    MakeListScene(true);
-    OpenEdit();
-    CheckBox(true);
-    user->OK();
-    EXPECT_EQ(KeptList(), ItemAndItsSketches());
-    models[widget] = QARModelFingerprintWithoutDisplay(box.part);
-  }
-  EXPECT_EQ(models[1], models[0]);
-}
+TEST_F(CircPatternDesignIntentListBothPanelsTest, BothPanelsKeepTheSameList) { ExpectBothPanelsKeepTheSameList(); }
 
 }  // namespace

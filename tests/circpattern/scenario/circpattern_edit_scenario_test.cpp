@@ -28,20 +28,8 @@ void PlayEverything(CircPatternScene& test) {
 }
 
 TEST_P(CircPatternEditScenarioTest, TheEditOpensTheCircularDefinitionWithThePanelTheHostAsksFor) {
-  QARPrtModifyCmd* definition = OpenEdit();
-  ASSERT_NE(definition, nullptr);
-  EXPECT_TRUE(EditRunning());
-  EXPECT_STREQ(editCommand->IsA(), "QARPrtEditCircPatternCommand");
-  if (Widget()) {
-    ASSERT_NE(WidgetDialog(), nullptr);
-    EXPECT_TRUE(WidgetDialog()->GetVisibleFlag());
-    EXPECT_EQ(ClassicPanel(), nullptr);
-  } else {
-    ASSERT_NE(ClassicPanel(), nullptr);
-    EXPECT_EQ(ClassicPanel()->GetVisibility(), QARDlgShow);
-    EXPECT_STREQ(ClassicPanel()->GetName(), "Crown Pattern");
-    EXPECT_EQ(WidgetDialog(), nullptr);
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectTheEditOpensWithThePanelTheHostAsksFor("QARPrtEditCircPatternCommand", "Crown Pattern"));
   // The panel shows the pattern: both directions' values, their modes, the axis.
   EXPECT_EQ(Shown(Value::Instances), 6.0);
   EXPECT_DOUBLE_EQ(Shown(Value::AngularSpacing), 30.0);
@@ -303,22 +291,8 @@ TEST_F(CircPatternClassicFillScenarioTest, TheFillAndTheAngularCombosHandlerEach
 class CircPatternGenerationsScenarioTest : public CircPatternScene {};
 
 TEST_F(CircPatternGenerationsScenarioTest, BothPanelsWriteTheSameJournalAndMakeTheSamePattern) {
-  std::string journals[2];
-  std::string models[2];
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    MakeScene(CircSpec{});
-    generation = widget ? Generation::Widget : Generation::Classic;
-    OpenEdit();
-    const size_t mark = Journal().size();
-    PlayEverything(*this);
-    user->OK();
-    journals[widget] = JournalSince(mark);
-    models[widget] = QARModelFingerprintWithoutDisplay(box.part);
-  }
-  EXPECT_FALSE(journals[0].empty());
-  EXPECT_EQ(journals[1], journals[0]);
-  EXPECT_EQ(models[1], models[0]);
+  ExpectBothPanelsWriteTheSameJournalAndMakeTheSamePattern([this] { MakeScene(CircSpec{}); }, JournalFrom::TheOpenPanel,
+                                                           [this] { PlayEverything(*this); });
 }
 
 // The widget panel keeps whether its layout options were open, from one OK to the next edit;
@@ -329,29 +303,10 @@ class CircPatternLayoutPreferenceScenarioTest : public CircPatternScene {
     generation = Generation::Widget;
     CircPatternScene::SetUp();
   }
-  bool OptionsExpanded() const {
-    auto* expander = WidgetChild<QARVidCtlExpander>("OptionsExpanderSyp");
-    return expander && expander->GetExpandedFlag();
-  }
 };
 
 TEST_F(CircPatternLayoutPreferenceScenarioTest, TheLayoutOptionsOpenAsTheLastOKLeftThem) {
-  OpenEdit();
-  const bool first = OptionsExpanded();
-  user->Click("OptionsExpanderSyp");
-  ASSERT_NE(OptionsExpanded(), first);
-  user->OK();
-  OpenEdit();
-  EXPECT_NE(OptionsExpanded(), first);
-  user->Click("OptionsExpanderSyp");
-  user->Cancel();
-  OpenEdit();
-  EXPECT_NE(OptionsExpanded(), first);
-  user->Click("OptionsExpanderSyp");
-  user->OK();
-  OpenEdit();
-  EXPECT_EQ(OptionsExpanded(), first);
-  user->Cancel();
+  ExpectTheLayoutOptionsOpenAsTheLastOKLeftThem();
 }
 
 }  // namespace

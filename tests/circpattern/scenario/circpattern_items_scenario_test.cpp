@@ -11,25 +11,6 @@ namespace {
 
 class CircPatternItemsScenarioTest : public CircPatternScenarioTest {
  protected:
-  // The objects the objects field lists.
-  std::vector<QARBaseUnknown*> Listed() const {
-    std::vector<QARBaseUnknown*> listed;
-    if (Widget()) {
-      if (auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector")) {
-        const QARListValQARBaseUnknown_var objects = field->GetObjectList();
-        for (int k = 1; k <= objects.Size(); ++k) listed.push_back(objects[k].get());
-      }
-    } else if (auto* field = ClassicControl<QARZVNUISelectorMulti>("FraItem")) {
-      for (int k = 1; k <= field->GetFeatureCount(); ++k) listed.push_back(field->GetFeature(k).get());
-    }
-    return listed;
-  }
-  std::vector<QARBaseUnknown*> Items() const {
-    std::vector<QARBaseUnknown*> items;
-    const QARListValQARISpecObject_var all = QARIPrtPattern_var(pattern)->GetItems();
-    for (int k = 1; k <= all.Size(); ++k) items.push_back(all[k].get());
-    return items;
-  }
   // The objects field clicked for a selection of objects, with its list open: the classic field's
   // bag button pushed as well (the widget's field needs nothing more).
   void OpenObjectsList() {
@@ -39,24 +20,12 @@ class CircPatternItemsScenarioTest : public CircPatternScenarioTest {
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(field->PushBag());
   }
-  // The current solid asked for in the objects field's contextual menu.
-  void ChooseCurrentSolid() {
-    if (Widget()) {
-      auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
-      ASSERT_NE(field, nullptr);
-      ASSERT_TRUE(QARChooseMenuItem(field, "QAREKstVelmorGetCurrentSolidCtxItem"));
-    } else {
-      auto* item = ClassicControl<QARDlgPushItem>("ItmSolid");
-      ASSERT_NE(item, nullptr);
-      ASSERT_TRUE(item->Choose());
-    }
-  }
 };
 
 TEST_P(CircPatternItemsScenarioTest, TheEditListsThePatternsItem) {
   OpenEdit();
-  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{boss});
-  EXPECT_EQ(Listed(), std::vector<QARBaseUnknown*>{boss});
+  EXPECT_EQ(PatternItems(), std::vector<QARBaseUnknown*>{boss});
+  EXPECT_EQ(ShownItems(), std::vector<QARBaseUnknown*>{boss});
   user->Cancel();
 }
 
@@ -64,10 +33,10 @@ TEST_P(CircPatternItemsScenarioTest, TheCurrentSolidTakesThePlaceOfTheItem) {
   OpenEdit();
   ChooseCurrentSolid();
   EXPECT_EQ(QARIPrtPattern_var(pattern)->GetItemToCopy().get(), nullptr);
-  EXPECT_TRUE(Listed().empty());
+  EXPECT_TRUE(ShownItems().empty());
   EXPECT_TRUE(ShownKeys().empty());
   user->Cancel();
-  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{boss});
+  EXPECT_EQ(PatternItems(), std::vector<QARBaseUnknown*>{boss});
 }
 
 // A second object picked while the objects' list is open (the classic field's bag button; the
@@ -76,14 +45,14 @@ TEST_P(CircPatternItemsScenarioTest, APatternOfAListRefusesTheCurrentSolidAndKee
   OpenEdit();
   OpenObjectsList();
   user->Pick("Pad.1");
-  ASSERT_EQ(Items().size(), 2u);
+  ASSERT_EQ(PatternItems().size(), 2u);
   ASSERT_TRUE(QARIPrtPattern_var(pattern)->GetListFlag());
   ChooseCurrentSolid();
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtInt2"});
-  EXPECT_EQ(Items().size(), 2u);
-  EXPECT_EQ(Listed().size(), 2u);
+  EXPECT_EQ(PatternItems().size(), 2u);
+  EXPECT_EQ(ShownItems().size(), 2u);
   user->Cancel();
-  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{boss});
+  EXPECT_EQ(PatternItems(), std::vector<QARBaseUnknown*>{boss});
 }
 
 // In a part, a pattern of a list lists its objects but the sketches among them.
@@ -95,7 +64,7 @@ TEST_P(CircPatternItemsScenarioTest, APatternOfAListInAPartListsItsObjectsButIts
   QARIPrtPattern_var(pattern)->SetListMode(1);
   QARMacroJournal::StartRecording();
   OpenEdit();
-  EXPECT_EQ(Listed(), std::vector<QARBaseUnknown*>{boss});
+  EXPECT_EQ(ShownItems(), std::vector<QARBaseUnknown*>{boss});
   user->Cancel();
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../../surfacepanel/SurfaceCommandScene.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
@@ -59,7 +60,7 @@ inline const Strings kOperationItems{"QARZVNExtractMenu", "QARZVNTesselateMenu",
 inline const Strings kViewItems{"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
                                 "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu"};
 
-class CloseSurfaceScene : public QARScenarioSceneTest {
+class CloseSurfaceScene : public SurfaceCommandScene {
  protected:
   void SetUp() override {
     QARScenarioSceneTest::SetUp();
@@ -67,8 +68,6 @@ class CloseSurfaceScene : public QARScenarioSceneTest {
   }
 
  public:
-  bool Widget() const { return generation == Generation::Widget; }
-
   // ---- The scene --------------------------------------------------------------------------------
   // A fresh session: the box part (100 x 50 x 20); in the geometrical set "Surfaces" the closed
   // six-faced "Surface.Box", the one plane face "Surface.1", the two-face strip "Surface.2" and the
@@ -102,7 +101,6 @@ class CloseSurfaceScene : public QARScenarioSceneTest {
     QARSpecObject* surface = QARAddTestFeature(surfaces, "GSMFeature", name);
     surface->SetAttribute("Body", QARBaseUnknown_var::Adopt(sheet));
   }
-  QARSpecObject* Named(const char* name) const { return box.part->FindByName(name); }
 
   // ---- Starting and ending ------------------------------------------------------------------------
   // The command started by its dictionary name: in the part without an argument (or with the one
@@ -112,14 +110,12 @@ class CloseSurfaceScene : public QARScenarioSceneTest {
     started = argument ? user->Start("QARPrtModifyCloseCom", argument) : user->Start("QARPrtModifyCloseCom");
     return started;
   }
-  QARCommand* Edit() {
+  QARCommand* Edit() override {
     QARSetVidDisplayRequired(Widget());
     started = user->Edit(CloseName());
     EXPECT_NE(Definition(), nullptr);
     return started;
   }
-  static QARPrtModifyCmd* Definition() { return QARPrtModifyCmd::GetCurrent(); }
-  bool Running() const { return started && QARCommandSelector::Get().IsRunning(started); }
   // A close surface of that surface made and validated through the user's acts.
   void MakeClose(const char* surface = "Surface.Box", const char* argument = nullptr) {
     Start(argument);
@@ -168,7 +164,6 @@ class CloseSurfaceScene : public QARScenarioSceneTest {
     QARIPrtClose_var close(CloseFeature());
     return close ? close->GetExtractionMark() : -1;
   }
-  std::string Fingerprint() const { return QARModelFingerprint(box.part); }
 
   // ---- What the panels show -----------------------------------------------------------------------
   const char* Field() const { return Widget() ? kWidgetField : kClassicField; }
@@ -192,12 +187,8 @@ class CloseSurfaceScene : public QARScenarioSceneTest {
       for (const auto& [item, category] : field->GetContextualItems()) items.push_back(item);
     return items;
   }
-  static bool PanelShown() { return QARShownClassicPanel() != nullptr || QARShownWidgetPanel() != nullptr; }
-  static bool OKOffered() { return QARShownOKOffered(); }
 
   // ---- Journal and messages ----------------------------------------------------------------------
-  static Strings Journal() { return QARMacroJournal::GetLines(); }
-  static int NextItem() { return QARMacroJournal::GetItemCount() + 1; }
   static Strings CloseMethods(int first = 1) { return QARJournalCalls(kCloseMethods, first); }
   static QARCallTrac2* LastOf(const std::string& method, int first = 1) {
     QARCallTrac2* found = nullptr;
@@ -207,11 +198,9 @@ class CloseSurfaceScene : public QARScenarioSceneTest {
   }
   static Strings ShownKeys() { return QARShownMessageKeys(); }
 
-  Generation generation = Generation::Classic;
   QARSpecObject* surfaces = nullptr;
   QARSpecObject* volumes = nullptr;
   QARSpecObject* volume1 = nullptr;
-  QARCommand* started = nullptr;
 
  private:
   static QARBody* QARBodyOf(QARSpecObject* feature) {
@@ -220,10 +209,4 @@ class CloseSurfaceScene : public QARScenarioSceneTest {
 };
 
 // The scene played with each panel generation.
-class CloseSurfaceScenarioTest : public CloseSurfaceScene, public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    CloseSurfaceScene::SetUp();
-  }
-};
+class CloseSurfaceScenarioTest : public QARGenerationTest<CloseSurfaceScene> {};

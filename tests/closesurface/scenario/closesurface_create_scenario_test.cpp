@@ -181,26 +181,12 @@ TEST_P(CloseSurfaceCreateScenarioTest, OKWithoutTheExtractionMarkAsksNothing) {
 
 // Closing the panel's window from its frame is a Cancel.
 TEST_P(CloseSurfaceCreateScenarioTest, ClosingTheWindowGivesThePartBackAsCancelDoes) {
-  const std::string before = Fingerprint();
-  const Strings journal = Journal();
+  const PartAsItWas before = PartNow();
   Start();
   user->Pick("Surface.Box");
   ASSERT_EQ(Closes().size(), 1u);
-  {
-    QARUserEvent close;
-    if (Widget()) {
-      ASSERT_NE(QARShownWidgetPanel(), nullptr);
-      ASSERT_TRUE(QARShownWidgetPanel()->Close());
-    } else {
-      ASSERT_NE(QARShownClassicPanel(), nullptr);
-      QARShownClassicPanel()->CloseWindow();
-    }
-  }
-  EXPECT_FALSE(Running());
+  ExpectClosingTheWindowGivesThePartBack(before);
   EXPECT_TRUE(Closes().empty());
-  EXPECT_EQ(Fingerprint(), before);
-  EXPECT_EQ(Journal(), journal);
-  EXPECT_FALSE(PanelShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, CloseSurfaceCreateScenarioTest,

@@ -81,12 +81,7 @@ TEST_P(CloseSurfaceEditScenarioTest, TheMacroOfACreationAndAnEditRebuildsTheMode
     user->OK();
     ASSERT_FALSE(Running());
     QARSetVidDisplayRequired(false);
-    QARReplayJournalOnAFreshScene(box.part,
-                                  [this, volume] {
-                                    MakeScene(volume);
-                                    return box.part;
-                                  },
-                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
+    ExpectTheMacroReplaysOn([this, volume] { MakeScene(volume); });
     EXPECT_TRUE(Closes("Surface.Box"));
   }
 }

@@ -60,13 +60,10 @@ class CloseSurfaceFlowsTest : public CloseSurfaceScenarioTest {
     QARSpecObject* surface = Surface();
     const std::string name = surface ? surface->GetName().str() : "";
     QARSetVidDisplayRequired(false);
-    QARReplayJournalOnAFreshScene(box.part,
-                                  [this, volumeCurrent, wire] {
-                                    MakeScene(volumeCurrent);
-                                    if (wire) AddWire();
-                                    return box.part;
-                                  },
-                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
+    ExpectTheMacroReplaysOn([this, volumeCurrent, wire] {
+      MakeScene(volumeCurrent);
+      if (wire) AddWire();
+    });
     ASSERT_EQ(Closes().size(), 1u);
     EXPECT_TRUE(Closes(name.c_str()));
   }

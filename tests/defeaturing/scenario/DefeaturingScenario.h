@@ -406,10 +406,4 @@ class DefeaturingScene : public QARScenarioSceneTest {
   }
 };
 
-class DefeaturingScenarioTest : public DefeaturingScene, public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    DefeaturingScene::SetUp();
-  }
-};
+class DefeaturingScenarioTest : public QARGenerationTest<DefeaturingScene> {};

@@ -402,10 +402,4 @@ class MirrorScene : public QARScenarioSceneTest {
 };
 
 // Each test with both panel generations.
-class MirrorScenarioTest : public MirrorScene, public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    MirrorScene::SetUp();
-  }
-};
+class MirrorScenarioTest : public QARGenerationTest<MirrorScene> {};

@@ -77,13 +77,7 @@ class RectPatternOptionsScene : public RectPatternScene {
   }
 };
 
-class RectPatternOptionsScenarioTest : public RectPatternOptionsScene, public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    RectPatternOptionsScene::SetUp();
-  }
-};
+class RectPatternOptionsScenarioTest : public QARGenerationTest<RectPatternOptionsScene> {};
 
 // Staggering a pattern that was not: the stagger step becomes half the second spacing, the item
 // stands in the first row of both directions without the user typing them, and the simplified

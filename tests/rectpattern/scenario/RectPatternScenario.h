@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../../pattern/scenario/PatternEditScene.h"
 #include "framework/agents/QARPrtObjectAgent.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/dialog.h"
@@ -63,7 +64,7 @@ struct PatternSpec {
 };
 
 // The scene with the generation a test sets; RectPatternScenarioTest plays each test with both.
-class RectPatternScene : public QARScenarioSceneTest {
+class RectPatternScene : public PatternEditScene {
  public:
   enum class Value { Count, Spacing, Length };
 
@@ -74,8 +75,6 @@ class RectPatternScene : public QARScenarioSceneTest {
   }
 
  public:
-  bool Widget() const { return generation == Generation::Widget; }
-
   // ---- The scene --------------------------------------------------------------------------------
   // A fresh session holding the box part with a boss on its top, the lines and the plane in a
   // geometrical set, and the pattern "RectPattern.1" of Pad.1 after the boss, stated by spec; the
@@ -113,17 +112,7 @@ class RectPatternScene : public QARScenarioSceneTest {
   }
 
   // ---- Starting and ending ------------------------------------------------------------------------
-  // The edit of the pattern with the panel generation of the test; the definition command it runs.
-  QARPrtModifyCmd* OpenEdit() {
-    QARSetVidDisplayRequired(Widget());
-    editCommand = user->Edit("RectPattern.1");
-    QARPrtModifyCmd* definition = QARPrtModifyCmd::GetCurrent();
-    EXPECT_NE(definition, nullptr);
-    EXPECT_STREQ(definition ? definition->IsA() : "", "QARPrtModifyRectangularPatternCommand");
-    return definition;
-  }
-  static QARPrtModifyCmd* Definition() { return QARPrtModifyCmd::GetCurrent(); }
-  bool EditRunning() const { return editCommand && QARCommandSelector::Get().IsRunning(editCommand); }
+  QARPrtModifyCmd* OpenEdit() override { return OpenEditOf("RectPattern.1", "QARPrtModifyRectangularPatternCommand"); }
 
   // ---- The user's acts on either panel ------------------------------------------------------------
   static std::string Suffix(int direction) { return direction == 1 ? "1" : "2"; }
@@ -181,22 +170,6 @@ class RectPatternScene : public QARScenarioSceneTest {
   void ClickObjectsField() { user->Click(ObjectsFieldName()); }
 
   // ---- What the panels show -----------------------------------------------------------------------
-  QARDlgDialog* ClassicPanel() const { return Definition() ? Definition()->GiveMyPanel() : nullptr; }
-  QARVidFraDialog* WidgetDialog() const { return Definition() ? Definition()->GiveMyVidPanel() : nullptr; }
-  QARVidCtl* WidgetOfDialog() const {
-    QARVidFraDialog* dialog = WidgetDialog();
-    return dialog ? dynamic_cast<QARVidCtl*>(dialog->GetApplicativeWidget()) : nullptr;
-  }
-  template <class Control>
-  Control* WidgetChild(const char* name) const {
-    QARVidCtl* widget = WidgetOfDialog();
-    return widget ? dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name)) : nullptr;
-  }
-  template <class Control>
-  Control* ClassicControl(const char* name) const {
-    QARDlgDialog* panel = ClassicPanel();
-    return panel ? dynamic_cast<Control*>(panel->FindDialog(name)) : nullptr;
-  }
   // The knowledge parameter the panel's editor of a value shows, null without one.
   QARIQvoParm* EditorParameter(Value value, int direction) const {
     const std::string name = EditorName(value, direction);
@@ -233,11 +206,6 @@ class RectPatternScene : public QARScenarioSceneTest {
     auto* field = ClassicControl<QARZVNUISelector>(ReferenceFieldName(direction).c_str());
     return field ? field->GetShownElement() : nullptr;
   }
-  // Whether OK may be pressed on the open panel.
-  bool OKSensitive() const {
-    if (Widget()) return WidgetDialog() && WidgetDialog()->GetButtonEnableFlag(QARVidButtonOK);
-    return ClassicPanel() && ClassicPanel()->GetButtonSensitivity(QARDlgWndBtnOK) != QARDlgDisable;
-  }
 
   // ---- What the model holds -----------------------------------------------------------------------
   QARIRectPatt_var Rect() const { return QARIRectPatt_var(pattern); }
@@ -251,16 +219,6 @@ class RectPatternScene : public QARScenarioSceneTest {
   }
   bool Orientation(int direction) const {
     return direction == 1 ? Rect()->GetFirstOrientation() : Rect()->GetSecondOrientation();
-  }
-  // The site's state of the instance (i, j): 0 off, 1 as built, 2 on, -1 never set.
-  int SiteState(int i, int j) const {
-    QARIPrtSite_var site(Rect()->GetSite());
-    if (!site) return -9;
-    site->Open();
-    site->OpenAccess();
-    const int state = site->GetInstanceState(i, j);
-    site->Close(1);
-    return state;
   }
   // The unequal spacings of a direction, entry 1 first; empty when it keeps none.
   std::vector<double> SpacingValues(int direction) const {
@@ -280,38 +238,8 @@ class RectPatternScene : public QARScenarioSceneTest {
     row->GetManipulator()->GetRange(lower, lowerKind, upper, upperKind);
     return upper;
   }
-  // The site's state of instance (i, j) set in the pattern, as an earlier edit would have left it.
-  void SetSiteStateInModel(int i, int j, int state) const {
-    QARIPrtSite_var site(Rect()->GetSite());
-    site->Open();
-    site->OpenAccess();
-    site->SetInstanceState(i, j, state);
-    site->Close(1);
-  }
-  std::vector<QARBaseUnknown*> Items() const {
-    std::vector<QARBaseUnknown*> items;
-    const QARListValQARISpecObject_var all = QARIPrtPattern_var(pattern)->GetItems();
-    for (int k = 1; k <= all.Size(); ++k) items.push_back(all[k].get());
-    return items;
-  }
 
   // ---- Handles and preview ------------------------------------------------------------------------
-  template <class Handle>
-  static void CollectHandles(QARCommand* from, const char* name, std::vector<Handle*>& handles) {
-    for (QARCommand* child : from->GetChildren()) {
-      if (auto* handle = dynamic_cast<Handle*>(child); handle && std::string(handle->GetName()) == name)
-        handles.push_back(handle);
-      CollectHandles(child, name, handles);
-    }
-  }
-  // The instance handles of the running definition command that the view shows.
-  static std::vector<QARAuiActivator*> ShownSites() {
-    std::vector<QARAuiActivator*> all, shown;
-    if (Definition()) CollectHandles(Definition(), "QARPrtSingleSite", all);
-    for (QARAuiActivator* site : all)
-      if (site->GetVisibility()) shown.push_back(site);
-    return shown;
-  }
   // The shown instance handle in column i (along x) and row j (along y) of the handles the view
   // shows, counted from the lowest x and y; null when none stands there.
   static QARAuiActivator* SiteAt(size_t i, size_t j) {
@@ -331,77 +259,12 @@ class RectPatternScene : public QARScenarioSceneTest {
         return site;
     return nullptr;
   }
-  // The direction arrow of a direction (labelled "1" or "2"), null when there is none.
-  static QARAuiInvertor* Arrow(int direction) {
-    std::vector<QARAuiInvertor*> arrows;
-    if (Definition()) CollectHandles(Definition(), "Invertor", arrows);
-    for (QARAuiInvertor* arrow : arrows)
-      if (arrow->GetLabel().str() == Suffix(direction)) return arrow;
-    return nullptr;
-  }
-  static bool ArrowShown(int direction) { return Arrow(direction) && Arrow(direction)->GetVisibility(); }
 
-  // Where the preview draws the copies of the item: the displacement of each drawn instance from
-  // the item, rounded to 1e-3, in a set; empty when the preview is hidden or draws nothing.
-  using Offsets = std::set<std::array<double, 3>>;
-  static Offsets PreviewOffsets() {
-    Offsets offsets;
-    if (!Definition()) return offsets;
-    std::vector<QARPrtObjectAgent*> previews;
-    CollectHandles(Definition(), "QARPrtObjectAgent", previews);
-    for (QARPrtObjectAgent* preview : previews)
-      if (preview->GetVisibility() && preview->GetBagRep())
-        CollectOffsets(preview->GetBagRep(), QAR4x4Matrix(), offsets);
-    return offsets;
-  }
   static Offsets Grid(const std::vector<std::array<double, 3>>& offsets) { return {offsets.begin(), offsets.end()}; }
 
   // ---- Journal and messages ----------------------------------------------------------------------
-  static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
-  // The calls written since mark, each without its receiver ("put_Value 4" of "parameter3.put_Value
-  // 4"), the numbers of automation names left out ("ref(line#)").
-  static std::vector<std::string> CallsSince(size_t mark) { return QARJournalCallsSince(mark); }
-  // The whole journal since mark, its numbers of automation names left out.
-  static std::string JournalSince(size_t mark) { return QARJournalSince(mark); }
   // The keys of the blocking windows shown since the records began.
   static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
-
-  Generation generation = Generation::Classic;
-  QARSpecObject* pattern = nullptr;
-  QARCommand* editCommand = nullptr;
-
- private:
-  template <class Control>
-  static Control* FindWidgetNamed(QARCommand* from, const std::string& name) {
-    if (!from) return nullptr;
-    for (QARCommand* child : from->GetChildren()) {
-      if (auto* control = dynamic_cast<Control*>(child); control && name == control->GetName()) return control;
-      if (Control* found = FindWidgetNamed<Control>(child, name)) return found;
-    }
-    return nullptr;
-  }
-  static void CollectOffsets(QARRep* rep, const QAR4x4Matrix& above, Offsets& offsets) {
-    auto* bag = dynamic_cast<QAR3DBagRep*>(rep);
-    if (!bag) return;
-    const QAR4x4Matrix placed = above * bag->GetMatrix();
-    const QARMathPointf origin = placed.Apply(QARMathPointf(0.0f, 0.0f, 0.0f));
-    const std::array<double, 3> offset = {std::round(origin.x * 1000.0) / 1000.0,
-                                          std::round(origin.y * 1000.0) / 1000.0,
-                                          std::round(origin.z * 1000.0) / 1000.0};
-    // An instance bag holds the item's bag and moves it; the bags above it do not move.
-    const bool moved = offset != std::array<double, 3>{0.0, 0.0, 0.0};
-    if (moved) {
-      offsets.insert(offset);
-      return;
-    }
-    for (const auto& child : bag->GetChildren()) CollectOffsets(child.get(), placed, offsets);
-  }
 };
 
-class RectPatternScenarioTest : public RectPatternScene, public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    RectPatternScene::SetUp();
-  }
-};
+class RectPatternScenarioTest : public QARGenerationTest<RectPatternScene> {};

@@ -26,20 +26,8 @@ void PlayEverything(RectPatternScene& test) {
 }
 
 TEST_P(RectPatternEditScenarioTest, TheEditOpensTheRectangularDefinitionWithThePanelTheHostAsksFor) {
-  QARPrtModifyCmd* definition = OpenEdit();
-  ASSERT_NE(definition, nullptr);
-  EXPECT_TRUE(EditRunning());
-  EXPECT_STREQ(editCommand->IsA(), "QARPrtEditRectPatternCommand");
-  if (Widget()) {
-    ASSERT_NE(WidgetDialog(), nullptr);
-    EXPECT_TRUE(WidgetDialog()->GetVisibleFlag());
-    EXPECT_EQ(ClassicPanel(), nullptr);
-  } else {
-    ASSERT_NE(ClassicPanel(), nullptr);
-    EXPECT_EQ(ClassicPanel()->GetVisibility(), QARDlgShow);
-    EXPECT_STREQ(ClassicPanel()->GetName(), " Rectangular Pattern");
-    EXPECT_EQ(WidgetDialog(), nullptr);
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectTheEditOpensWithThePanelTheHostAsksFor("QARPrtEditRectPatternCommand", " Rectangular Pattern"));
   // The panel shows the pattern: its counts and spacings, its modes, its references.
   EXPECT_EQ(Shown(Value::Count, 1), 3.0);
   EXPECT_EQ(Shown(Value::Count, 2), 2.0);
@@ -219,57 +207,24 @@ INSTANTIATE_TEST_SUITE_P(Generations, RectPatternEditScenarioTest,
 // journal.
 class RectPatternGenerationsScenarioTest : public RectPatternScene {};
 
+// From the opening on: the classic combos echo the modes the filling journals.
 TEST_F(RectPatternGenerationsScenarioTest, BothPanelsWriteTheSameJournalAndMakeTheSamePattern) {
-  std::string journals[2];
-  std::string models[2];
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    MakeScene(PatternSpec{});
-    generation = widget ? Generation::Widget : Generation::Classic;
-    // From the opening on: the classic combos echo the modes the filling journals.
-    OpenEdit();
-    const size_t mark = Journal().size();
-    PlayEverything(*this);
-    user->OK();
-    journals[widget] = JournalSince(mark);
-    models[widget] = QARModelFingerprintWithoutDisplay(box.part);
-  }
-  EXPECT_FALSE(journals[0].empty());
-  EXPECT_EQ(journals[1], journals[0]);
-  EXPECT_EQ(models[1], models[0]);
+  ExpectBothPanelsWriteTheSameJournalAndMakeTheSamePattern(
+      [this] { MakeScene(PatternSpec{}); }, JournalFrom::TheOpenPanel, [this] { PlayEverything(*this); });
 }
 
-// The widget panel keeps whether its layout options were open, from one OK to the next edit.
+// The widget panel keeps whether its layout options were open, from one OK to the next edit;
+// Cancel keeps no preference.
 class RectPatternLayoutPreferenceScenarioTest : public RectPatternScene {
  protected:
   void SetUp() override {
     generation = Generation::Widget;
     RectPatternScene::SetUp();
   }
-  bool OptionsExpanded() const {
-    auto* expander = WidgetChild<QARVidCtlExpander>("OptionsExpanderSyp");
-    return expander && expander->GetExpandedFlag();
-  }
 };
 
 TEST_F(RectPatternLayoutPreferenceScenarioTest, TheLayoutOptionsOpenAsTheLastOKLeftThem) {
-  OpenEdit();
-  const bool first = OptionsExpanded();
-  user->Click("OptionsExpanderSyp");
-  ASSERT_NE(OptionsExpanded(), first);
-  user->OK();
-  OpenEdit();
-  EXPECT_NE(OptionsExpanded(), first);
-  user->Click("OptionsExpanderSyp");
-  // Cancel keeps no preference.
-  user->Cancel();
-  OpenEdit();
-  EXPECT_NE(OptionsExpanded(), first);
-  user->Click("OptionsExpanderSyp");
-  user->OK();
-  OpenEdit();
-  EXPECT_EQ(OptionsExpanded(), first);
-  user->Cancel();
+  ExpectTheLayoutOptionsOpenAsTheLastOKLeftThem();
 }
 
 }  // namespace

@@ -11,47 +11,6 @@ namespace {
 
 class RectPatternItemsScenarioTest : public RectPatternScenarioTest {
  protected:
-  // The objects the objects field lists.
-  std::vector<QARBaseUnknown*> Listed() const {
-    std::vector<QARBaseUnknown*> listed;
-    if (Widget()) {
-      if (auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector")) {
-        const QARListValQARBaseUnknown_var objects = field->GetObjectList();
-        for (int k = 1; k <= objects.Size(); ++k) listed.push_back(objects[k].get());
-      }
-    } else if (auto* field = ClassicControl<QARZVNUISelectorMulti>("FraItem")) {
-      for (int k = 1; k <= field->GetFeatureCount(); ++k) listed.push_back(field->GetFeature(k).get());
-    }
-    return listed;
-  }
-  // What the empty objects field shows.
-  std::string EmptyFieldText() const {
-    if (Widget()) {
-      auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
-      return field ? field->GetText().str() : "";
-    }
-    auto* field = ClassicControl<QARZVNUISelectorMulti>("FraItem");
-    return field ? field->GetNoSelectionText().str() : "";
-  }
-  // Whether text is the message of key (of any catalog), or reads as its default.
-  static bool Says(const std::string& text, const char* key, const char* defaultText) {
-    std::string catalog, found;
-    int id = 0;
-    return text == defaultText ||
-           (QARFindMessageOrigin(QARUnicodeString(text.c_str()), catalog, found, id) && found == key);
-  }
-  // The current solid asked for in the objects field's contextual menu.
-  void ChooseCurrentSolid() {
-    if (Widget()) {
-      auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
-      ASSERT_NE(field, nullptr);
-      ASSERT_TRUE(QARChooseMenuItem(field, "QAREKstVelmorGetCurrentSolidCtxItem"));
-    } else {
-      auto* item = ClassicControl<QARDlgPushItem>("ItmSolid");
-      ASSERT_NE(item, nullptr);
-      ASSERT_TRUE(item->Choose());
-    }
-  }
   // The only object listed taken out with the field's remove button.
   void RemoveFirstListed() {
     if (Widget()) {
@@ -66,8 +25,8 @@ class RectPatternItemsScenarioTest : public RectPatternScenarioTest {
 
 TEST_P(RectPatternItemsScenarioTest, TheEditListsThePatternsItem) {
   OpenEdit();
-  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{box.pad});
-  EXPECT_EQ(Listed(), std::vector<QARBaseUnknown*>{box.pad});
+  EXPECT_EQ(PatternItems(), std::vector<QARBaseUnknown*>{box.pad});
+  EXPECT_EQ(ShownItems(), std::vector<QARBaseUnknown*>{box.pad});
   user->Cancel();
 }
 
@@ -80,8 +39,8 @@ TEST_P(RectPatternItemsScenarioTest, AFeaturePickedInTheObjectsFieldIsCopiedShow
   user->Pick("Boss");
   const std::vector<QARBaseUnknown*> expected =
       Widget() ? std::vector<QARBaseUnknown*>{box.pad, Named("Boss")} : std::vector<QARBaseUnknown*>{Named("Boss")};
-  EXPECT_EQ(Items(), expected);
-  EXPECT_EQ(Listed(), expected);
+  EXPECT_EQ(PatternItems(), expected);
+  EXPECT_EQ(ShownItems(), expected);
   EXPECT_EQ(QARIPrtPattern_var(pattern)->GetListFlag(), Widget());
   const std::vector<std::string> calls = CallsSince(mark);
   ASSERT_FALSE(calls.empty());
@@ -91,7 +50,7 @@ TEST_P(RectPatternItemsScenarioTest, AFeaturePickedInTheObjectsFieldIsCopiedShow
   EXPECT_TRUE(OKSensitive());
   EXPECT_EQ(ShownSites().size(), 5u);
   user->Cancel();
-  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{box.pad});
+  EXPECT_EQ(PatternItems(), std::vector<QARBaseUnknown*>{box.pad});
 }
 
 // The pattern cannot copy itself: the single field refuses it with its message, the list leaves it
@@ -101,10 +60,10 @@ TEST_P(RectPatternItemsScenarioTest, ThePatternCannotCopyItself) {
   ClickObjectsField();
   user->Pick("RectPattern.1");
   EXPECT_EQ(ShownKeys(), Widget() ? std::vector<std::string>{} : std::vector<std::string>{"PrtInp7"});
-  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{box.pad});
-  EXPECT_EQ(Listed(), std::vector<QARBaseUnknown*>{box.pad});
+  EXPECT_EQ(PatternItems(), std::vector<QARBaseUnknown*>{box.pad});
+  EXPECT_EQ(ShownItems(), std::vector<QARBaseUnknown*>{box.pad});
   user->Pick("Boss");
-  const std::vector<QARBaseUnknown*> items = Items();
+  const std::vector<QARBaseUnknown*> items = PatternItems();
   EXPECT_NE(std::find(items.begin(), items.end(), Named("Boss")), items.end());
   EXPECT_EQ(std::find(items.begin(), items.end(), pattern), items.end());
   user->Cancel();
@@ -114,11 +73,11 @@ TEST_P(RectPatternItemsScenarioTest, TheCurrentSolidTakesThePlaceOfTheItems) {
   OpenEdit();
   ChooseCurrentSolid();
   EXPECT_EQ(Rect()->GetItem().get(), nullptr);
-  EXPECT_TRUE(Listed().empty());
-  EXPECT_TRUE(Says(EmptyFieldText(), "CurrentSolid", "Current Solid")) << EmptyFieldText();
+  EXPECT_TRUE(ShownItems().empty());
+  EXPECT_TRUE(Says(EmptyObjectsText(), "CurrentSolid", "Current Solid")) << EmptyObjectsText();
   EXPECT_TRUE(ShownKeys().empty());
   user->Cancel();
-  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{box.pad});
+  EXPECT_EQ(PatternItems(), std::vector<QARBaseUnknown*>{box.pad});
 }
 
 // Taking the only item out would leave the pattern with nothing to copy: it stays, with a warning.
@@ -126,8 +85,8 @@ TEST_P(RectPatternItemsScenarioTest, RemovingTheOnlyItemKeepsItWithAWarning) {
   OpenEdit();
   RemoveFirstListed();
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp11"});
-  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{box.pad});
-  EXPECT_EQ(Listed(), std::vector<QARBaseUnknown*>{box.pad});
+  EXPECT_EQ(PatternItems(), std::vector<QARBaseUnknown*>{box.pad});
+  EXPECT_EQ(ShownItems(), std::vector<QARBaseUnknown*>{box.pad});
   user->Cancel();
 }
 
@@ -174,13 +133,13 @@ TEST_F(RectPatternWidgetItemsScenarioTest, TheCurrentSolidCannotReplaceAListOfOb
   OpenEdit();
   user->Click("ObjToPattSelector");
   user->Pick("Boss");
-  ASSERT_EQ(Items().size(), 2u);
+  ASSERT_EQ(PatternItems().size(), 2u);
   ASSERT_TRUE(QARIPrtPattern_var(pattern)->GetListFlag());
   auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
   ASSERT_NE(field, nullptr);
   ASSERT_TRUE(QARChooseMenuItem(field, "QAREKstVelmorGetCurrentSolidCtxItem"));
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtInt2"});
-  EXPECT_EQ(Items().size(), 2u);
+  EXPECT_EQ(PatternItems().size(), 2u);
   EXPECT_EQ(field->GetObjectList().Size(), 2);
   user->Cancel();
 }

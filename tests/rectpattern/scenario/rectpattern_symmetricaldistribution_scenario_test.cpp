@@ -81,14 +81,7 @@ class RectPatternSymmetryScene : public RectPatternScene {
   int Row(int direction) const { return Rect()->GetRow(direction); }
 };
 
-class RectPatternSymmetryScenarioTest : public RectPatternSymmetryScene,
-                                        public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    RectPatternSymmetryScene::SetUp();
-  }
-};
+class RectPatternSymmetryScenarioTest : public QARGenerationTest<RectPatternSymmetryScene> {};
 
 // An odd count has a middle instance, where the item goes; an even count has none: the user is told
 // so, the row stays where it was and the widget's button goes off again.

@@ -232,14 +232,7 @@ class RemoveFaceScene : public QARScenarioSceneTest {
 
   // ---- What the panels and the session show -------------------------------------------------------
   // The number of elements the faces-to-remove (or faces-to-keep) field lists.
-  int Listed(const RemoveFaceControl& control) const {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(control.widget);
-      return list ? list->GetObjectList().Size() : -1;
-    }
-    auto* field = QARClassicControl<QARZVNUISelectorMulti>(control.classic);
-    return field ? field->GetFeatureCount() : -1;
-  }
+  int Listed(const RemoveFaceControl& control) const { return QARShownListedCount(control, Widget()); }
   // Whether the user can act on a control of the panel.
   bool Enabled(const RemoveFaceControl& control) const { return QARShownControlEnabled(control, Widget()); }
   // The items of the faces-to-remove field's contextual menu.

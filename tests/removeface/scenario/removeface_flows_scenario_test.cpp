@@ -68,12 +68,7 @@ class RemoveFaceFlowsTest : public LimitedFaceScene, public testing::WithParamIn
   void MakeVolumeScene() {
     MakeScene();
     QARSpecObject* set = Named("Surfaces");
-    QARIZVNTool_var(set)->SetType(1);
-    QARSpecObject* volume = QARAddTestFeature(set, "GSMFeature", "Volume.1");
-    volume->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(10, 10, 10)));
-    volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
-    QARSceneBuilder::SetUpToDate(volume);
-    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(volume));
+    QARAddCurrentVolume(box.part, set, "Volume.1");
   }
   // What the gestures made is made again by the journal replayed on a fresh scene (the volume
   // scene with volumes).

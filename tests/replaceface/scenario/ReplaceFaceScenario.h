@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "../../surfacepanel/SurfaceCommandScene.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -71,7 +72,7 @@ inline constexpr Colour kNoColour{-1, -1, -1};
 inline constexpr Colour kFacesColour{205, 20, 205};
 inline constexpr Colour kSurfaceColour{20, 205, 205};
 
-class ReplaceFaceScene : public QARScenarioSceneTest {
+class ReplaceFaceScene : public SurfaceCommandScene {
  protected:
   void SetUp() override {
     QARScenarioSceneTest::SetUp();
@@ -79,8 +80,6 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
   }
 
  public:
-  bool Widget() const { return generation == Generation::Widget; }
-
   // ---- The scene --------------------------------------------------------------------------------
   void MakeScene() {
     user.reset();
@@ -98,7 +97,6 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
     user = QARStartRecordedUser(box.part);
   }
-  QARSpecObject* Named(const char* name) const { return box.part->FindByName(name); }
 
   // ---- Starting and ending ------------------------------------------------------------------------
   // The command started by its dictionary name (with the argument a command header gives it, or
@@ -110,15 +108,13 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
     return started;
   }
   // The edit of the last replace face (its edit extension) with the panel generation of the test.
-  QARCommand* Edit() {
+  QARCommand* Edit() override {
     QARSetVidDisplayRequired(Widget());
     EXPECT_NE(Feature(), nullptr);
     started = Feature() ? user->Edit(Feature()->GetName().str()) : nullptr;
     EXPECT_NE(Definition(), nullptr);
     return started;
   }
-  static QARPrtModifyCmd* Definition() { return QARPrtModifyCmd::GetCurrent(); }
-  bool Running() const { return started && QARCommandSelector::Get().IsRunning(started); }
   // A replace face made through the user's acts: the replacing surface picked in the tree, then
   // the faces of the box picked in the view, the arrows clicked, OK. What a test reads of the
   // journal and of the windows shown starts after it.
@@ -139,8 +135,6 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
   }
 
   // ---- The user's acts on either panel ------------------------------------------------------------
-  const char* Name(const AlignControl& control) const { return Widget() ? control.widget : control.classic; }
-  void PickFace(const char* label, const char* owner = "Pad.1") { user->PickCell("face", label, owner); }
   void ClickSurfaceField() { user->Click(Name(kSurfaceField)); }
   void ClickFacesField() { user->Click(Name(kFacesField)); }
   // The listed face at position (from 1) taken out by the faces field's remove command.
@@ -156,12 +150,6 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
     if (!field->IsListPanelOpen() && !field->PushBag()) return nullptr;
     if (!field->GetZVNSelectorList()->SelectLine(position - 1)) return nullptr;
     return field;
-  }
-  // A click on the first side arrow.
-  void ClickArrow() {
-    QARAuiMultiInvertor* arrows = Arrows();
-    ASSERT_NE(arrows, nullptr);
-    ASSERT_TRUE(arrows->ClickSub(1));
   }
 
   // ---- What the model holds -----------------------------------------------------------------------
@@ -230,7 +218,6 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
     return context;
   }
   // ---- End of the feature's interface -----------------------------------------------------------
-  std::string Fingerprint() const { return QARModelFingerprint(box.part); }
   std::string CurrentName() const {
     QARISpecObject_var current = QARIPrtPart_var(box.part)->GetCurrentFeature();
     QARSpecObject* spec = current ? QARSpecObject::From(current.get()) : nullptr;
@@ -251,12 +238,7 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
     return texts;
   }
 
-  // ---- The side arrows ----------------------------------------------------------------------------
-  static QARAuiMultiInvertor* Arrows() { return QARSideArrowsOf(Definition()); }
-  static bool ArrowsShown() { return QARSideArrowsShown(Definition()); }
-
   // ---- What the panels show -----------------------------------------------------------------------
-  bool HasControl(const AlignControl& control) const { return QARShownControlPresent(control, Widget()); }
   // What the replacing-surface field shows; "" for nothing.
   std::string ShownSurface() const {
     if (Widget()) {
@@ -299,8 +281,6 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
     }
     return items;
   }
-  static bool PanelShown() { return QARShownClassicPanel() != nullptr || QARShownWidgetPanel() != nullptr; }
-  static bool OKOffered() { return QARShownOKOffered(); }
 
   // ---- Journal and messages ----------------------------------------------------------------------
   // The replace face's methods journaled in the test (after the mark), in order.
@@ -343,18 +323,10 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
     return std::vector<QARRecord>(all.begin() + static_cast<long>(windowsMark), all.end());
   }
 
-  Generation generation = Generation::Classic;
   QARSpecObject* elements = nullptr;
-  QARCommand* started = nullptr;
   int journalMark = 0;
   size_t windowsMark = 0;
 };
 
 // The scene played with each panel generation.
-class ReplaceFaceScenarioTest : public ReplaceFaceScene, public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    ReplaceFaceScene::SetUp();
-  }
-};
+class ReplaceFaceScenarioTest : public QARGenerationTest<ReplaceFaceScene> {};

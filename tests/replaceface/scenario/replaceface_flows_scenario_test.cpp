@@ -25,12 +25,7 @@ class ReplaceFaceFlowsTest : public ReplaceFaceScenarioTest {
   // in work.
   void MakeVolumeScene() {
     MakeScene();
-    QARIZVNTool_var(elements)->SetType(1);
-    QARSpecObject* volume = QARAddTestFeature(elements, "GSMFeature", "Volume.1");
-    volume->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(10, 10, 10)));
-    volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
-    QARSceneBuilder::SetUpToDate(volume);
-    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(volume));
+    QARAddCurrentVolume(box.part, elements, "Volume.1");
   }
   // What the gestures made is made again by the journal replayed on a fresh scene (the volume
   // scene with volumes).

@@ -300,12 +300,7 @@ TEST_P(ReplaceFacePanelsTest, TheContextComesFromTheArgumentAndTheBodyInWork) {
 // In the volume context the faces to remove are faces of a volume, which becomes the object to
 // align; the classic panel shows it, and OK is offered once the object is known.
 TEST_P(ReplaceFacePanelsTest, InTheVolumeContextAFaceOfAVolumeGivesTheObjectToAlign) {
-  QARIZVNTool_var(elements)->SetType(1);
-  QARSpecObject* volume = QARAddTestFeature(elements, "GSMFeature", "Volume.1");
-  volume->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(10, 10, 10)));
-  volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
-  QARSceneBuilder::SetUpToDate(volume);
-  QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(volume));
+  QARAddCurrentVolume(box.part, elements, "Volume.1");
   Start("HYBRID");
   ASSERT_EQ(Context(), 4);
   // No work moves out of the set in the volume context.

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../../surfacepanel/SurfaceCommandScene.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
@@ -92,7 +93,7 @@ inline const std::set<std::string> kSewMethods{"AddNewSewSurface",
 // The three ways the command is started by name: in the part, on a support surface, on a volume.
 enum class SewContext { Part, Surface, Volume };
 
-class SewingScene : public QARScenarioSceneTest {
+class SewingScene : public SurfaceCommandScene {
  protected:
   void SetUp() override {
     QARScenarioSceneTest::SetUp();
@@ -100,8 +101,6 @@ class SewingScene : public QARScenarioSceneTest {
   }
 
  public:
-  bool Widget() const { return generation == Generation::Widget; }
-
   // ---- The scene --------------------------------------------------------------------------------
   // A fresh session: the box part (100 x 50 x 20; with seamedSolid, the seamed solid "Solid" after
   // Pad.1, whose top "TopLeft" and "TopRight" continue each other); in the geometrical set
@@ -139,7 +138,6 @@ class SewingScene : public QARScenarioSceneTest {
     QARSceneBuilder::SetUpToDate(surface);
     return surface;
   }
-  QARSpecObject* Named(const char* name) const { return box.part->FindByName(name); }
   // The result of feature made again without the cells it had: what its featurized cells
   // designated no longer resolves.
   static void RebuildWithoutItsCells(QARSpecObject* feature) {
@@ -176,14 +174,12 @@ class SewingScene : public QARScenarioSceneTest {
     return started;
   }
   // The edit of the last sew surface (its edit extension) with the panel generation of the test.
-  QARCommand* Edit() {
+  QARCommand* Edit() override {
     QARSetVidDisplayRequired(Widget());
     started = user->Edit(SewName());
     EXPECT_NE(Definition(), nullptr);
     return started;
   }
-  static QARPrtModifyCmd* Definition() { return QARPrtModifyCmd::GetCurrent(); }
-  bool Running() const { return started && QARCommandSelector::Get().IsRunning(started); }
 
   // A sew surface of the part made and validated through the user's acts: Surface.1 sewn on the
   // body, the faces of the box listed removed; the journal's mark after it.
@@ -214,16 +210,12 @@ class SewingScene : public QARScenarioSceneTest {
   }
 
   // ---- The user's acts on either panel ------------------------------------------------------------
-  const char* Name(const SewControl& control) const { return Widget() ? control.widget : control.classic; }
-  void ClickField(const SewControl& field) { user->Click(Name(field)); }
-  void CheckBox(const SewControl& box, bool on) { user->Check(Name(box), on); }
   void SelectDeviationMode(int line) { user->Select(Name(kDeviationMode), std::to_string(line)); }
   // The maximum deviation typed in its editor: in the widget display the parameter frame the panel
   // puts in its control ("Deviation"), or the control itself when it is one.
   void TypeMaxDeviation(const char* value) {
     user->Type(Widget() && QARShownWidget(kDeviationEditor) ? kDeviationEditor : Name(kMaxDeviation), value);
   }
-  void PickFace(const char* label, const char* owner = "Pad.1") { user->PickCell("face", label, owner); }
   // The listed face at position (from 1) taken out by the faces field's remove button.
   void RemoveListed(int position) { ASSERT_TRUE(QARRemoveListed(kFacesField, Widget(), position)); }
   // The listed face at position (from 1) marked for replacement: the next face picked takes its
@@ -233,12 +225,6 @@ class SewingScene : public QARScenarioSceneTest {
   void ChooseClearFaces() { ChooseFacesMenuItem("QAREKstVelmorClearAllCtxItem", "ItmClearRemove"); }
   // The faces field's tangency propagation item chosen.
   void ChoosePropagation() { ChooseFacesMenuItem("QARPrtSewingTanPropCtxMenu", "ItmPropagation"); }
-  // A click on the first side arrow.
-  void ClickArrow() {
-    QARAuiMultiInvertor* arrows = Arrows();
-    ASSERT_NE(arrows, nullptr);
-    ASSERT_TRUE(arrows->ClickSub(1));
-  }
 
   // ---- What the model holds -----------------------------------------------------------------------
   std::vector<QARSpecObject*> Sews() const { return QARFeaturesOfType(box.part, "SewSurface"); }
@@ -311,14 +297,8 @@ class SewingScene : public QARScenarioSceneTest {
     return false;
   }
   bool Sews(const char* feature) const { return Designates(Surface(), feature); }
-  std::string Fingerprint() const { return QARModelFingerprint(box.part); }
-
-  // ---- The side arrows ----------------------------------------------------------------------------
-  static QARAuiMultiInvertor* Arrows() { return QARSideArrowsOf(Definition()); }
-  static bool ArrowsShown() { return QARSideArrowsShown(Definition()); }
 
   // ---- What the panels show -----------------------------------------------------------------------
-  bool HasControl(const SewControl& control) const { return QARShownControlPresent(control, Widget()); }
   // Whether the panel shows the control to the user (a widget panel binds all its children and
   // shows those of the layout).
   bool Offers(const SewControl& control) const { return QARShownControlOffered(control, Widget()); }
@@ -333,8 +313,6 @@ class SewingScene : public QARScenarioSceneTest {
     QARDialog* dialog = QARShownClassicControl(control.classic);
     return dialog && dialog->GetSensitivity() != QARDlgDisable;
   }
-  bool Checked(const SewControl& control) const { return QARShownControlChecked(control, Widget()); }
-  int ComboLine(const SewControl& combo) const { return QARShownComboLine(combo, Widget()); }
   // The field the next pick fills, as the panel marks it.
   bool Current(const SewControl& field) const {
     if (Widget()) {
@@ -354,14 +332,7 @@ class SewingScene : public QARScenarioSceneTest {
     return selector ? QARSpecObject::From(selector->GetShownElement()) : nullptr;
   }
   // The faces the faces field lists; -1 without the field.
-  int FacesListed() const {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kFacesField.widget);
-      return list ? list->GetObjectList().Size() : -1;
-    }
-    auto* field = QARClassicControl<QARZVNUISelectorMulti>(kFacesField.classic);
-    return field ? field->GetFeatureCount() : -1;
-  }
+  int FacesListed() const { return QARShownListedCount(kFacesField, Widget()); }
   // The items of the faces field's contextual menu (the widget's; the classic field's push items).
   Strings FacesMenu() const {
     Strings items;
@@ -374,8 +345,6 @@ class SewingScene : public QARScenarioSceneTest {
       if (QARShownClassicControl(item)) items.push_back(item);
     return items;
   }
-  static bool PanelShown() { return QARShownClassicPanel() != nullptr || QARShownWidgetPanel() != nullptr; }
-  static bool OKOffered() { return QARShownOKOffered(); }
 
   // The texts of the indicators the command shows on elements in the view.
   static Strings IndicatorTexts() {
@@ -431,8 +400,6 @@ class SewingScene : public QARScenarioSceneTest {
   }
 
   // ---- Journal and messages ----------------------------------------------------------------------
-  static Strings Journal() { return QARMacroJournal::GetLines(); }
-  static int NextItem() { return QARMacroJournal::GetItemCount() + 1; }
   static Strings SewMethods(int first = 1) { return QARJournalCalls(kSewMethods, first); }
   // The items from position first (from 1) whose method is method.
   static std::vector<QARCallTrac2*> ItemsOf(const std::string& method, int first = 1) {
@@ -466,12 +433,10 @@ class SewingScene : public QARScenarioSceneTest {
     return static_cast<int>(std::count(keys.begin(), keys.end(), key));
   }
 
-  Generation generation = Generation::Classic;
   QARSpecObject* surfaces = nullptr;
   QARSpecObject* volumes = nullptr;
   QARSpecObject* volume1 = nullptr;
   QARSpecObject* volume2 = nullptr;
-  QARCommand* started = nullptr;
 
  private:
   template <class Getter>
@@ -517,10 +482,4 @@ class SewingScene : public QARScenarioSceneTest {
 };
 
 // The scene played with each panel generation.
-class SewingScenarioTest : public SewingScene, public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    SewingScene::SetUp();
-  }
-};
+class SewingScenarioTest : public QARGenerationTest<SewingScene> {};

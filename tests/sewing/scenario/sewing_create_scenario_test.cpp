@@ -121,37 +121,18 @@ INSTANTIATE_TEST_SUITE_P(Contexts, SewingContextScenarioTest,
 
 // Each way of giving the surface to sew: a surface of the tree (one face or two), a face of a
 // surface picked in the view.
-struct SurfacePick {
-  const char* name;
-  const char* feature;
-  const char* face;  // the face picked on it in the view, or null for a pick in the tree
-};
-const SurfacePick kSurfacePicks[] = {
+const SurfaceElementPick kSurfacePicks[] = {
     {"OneFaceSurfaceInTheTree", "Surface.1", nullptr},
     {"TwoFaceSurfaceInTheTree", "Surface.2", nullptr},
     {"FaceOfASurface", "Surface.2", "Face.2"},
 };
 
-class SewingSurfaceScenarioTest : public SewingScene,
-                                  public testing::WithParamInterface<std::tuple<Generation, SurfacePick>> {
- protected:
-  void SetUp() override {
-    generation = std::get<0>(GetParam());
-    SewingScene::SetUp();
-  }
-  const SurfacePick& Pick() const { return std::get<1>(GetParam()); }
-  void PickSurface() {
-    if (Pick().face)
-      user->PickCell("face", Pick().face, Pick().feature);
-    else
-      user->Pick(Pick().feature);
-  }
-};
+using SewingSurfaceScenarioTest = SurfaceElementPickTest<SewingScene>;
 
 TEST_P(SewingSurfaceScenarioTest, ThePickedSurfaceIsSewnShowsTheSideArrowsAndOffersOK) {
   Start();
   const int mark = NextItem();
-  PickSurface();
+  PickTheElement();
   EXPECT_TRUE(Sews(Pick().feature));
   EXPECT_EQ(Side(), 0);
   EXPECT_TRUE(ArrowsShown());
@@ -176,7 +157,7 @@ TEST_P(SewingSurfaceScenarioTest, ThePickedSurfaceIsSewnShowsTheSideArrowsAndOff
 INSTANTIATE_TEST_SUITE_P(Picks, SewingSurfaceScenarioTest,
                          testing::Combine(testing::Values(Generation::Classic, Generation::Widget),
                                           testing::ValuesIn(kSurfacePicks)),
-                         GenerationCaseName<SurfacePick>);
+                         GenerationCaseName<SurfaceElementPick>);
 
 TEST_P(SewingCreateScenarioTest, ANewSurfaceTakesThePlaceOfTheFirstAndBringsTheSideBackToZero) {
   Start();
@@ -268,27 +249,13 @@ TEST_P(SewingCreateScenarioTest, NoEntryIsLeftWithoutAMethod) {
 
 // Closing the panel's window from its frame is a Cancel.
 TEST_P(SewingCreateScenarioTest, ClosingTheWindowGivesThePartBackAsCancelDoes) {
-  const std::string before = Fingerprint();
-  const Strings journal = Journal();
+  const PartAsItWas before = PartNow();
   Start();
   user->Pick("Surface.1");
   ClickArrow();
   ASSERT_EQ(Sews().size(), 1u);
-  {
-    QARUserEvent close;
-    if (Widget()) {
-      ASSERT_NE(QARShownWidgetPanel(), nullptr);
-      ASSERT_TRUE(QARShownWidgetPanel()->Close());
-    } else {
-      ASSERT_NE(QARShownClassicPanel(), nullptr);
-      QARShownClassicPanel()->CloseWindow();
-    }
-  }
-  EXPECT_FALSE(Running());
+  ExpectClosingTheWindowGivesThePartBack(before);
   EXPECT_TRUE(Sews().empty());
-  EXPECT_EQ(Fingerprint(), before);
-  EXPECT_EQ(Journal(), journal);
-  EXPECT_FALSE(PanelShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, SewingCreateScenarioTest,

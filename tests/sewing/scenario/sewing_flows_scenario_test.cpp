@@ -40,12 +40,7 @@ class SewingFlowsTest : public SewingScenarioTest {
     ExpectEveryItemComplete();
     const Sewn made = Read();
     QARSetVidDisplayRequired(false);
-    QARReplayJournalOnAFreshScene(box.part,
-                                  [this, volumeCurrent] {
-                                    MakeScene(false, volumeCurrent);
-                                    return box.part;
-                                  },
-                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
+    ExpectTheMacroReplaysOn([this, volumeCurrent] { MakeScene(false, volumeCurrent); });
     ASSERT_EQ(Sews().size(), 1u);
     const Sewn replayed = Read();
     EXPECT_EQ(replayed.surface, made.surface);

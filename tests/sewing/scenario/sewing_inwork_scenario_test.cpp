@@ -13,20 +13,12 @@ namespace {
 
 using SewingInWorkScenarioTest = SewingScenarioTest;
 
-bool Holds(QARSpecObject* tool, const std::string& name) {
-  const Strings children = QARChildNames(tool);
-  return std::find(children.begin(), children.end(), name) != children.end();
-}
-
 TEST_P(SewingInWorkScenarioTest, AStartInTheSetsOfThePartMovesTheWorkIntoTheBodyAndSaysSo) {
   QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(Named("Surface.1")));
   Start();
   ASSERT_EQ(Sews().size(), 1u);
-  EXPECT_TRUE(Holds(box.body, SewName())) << "the sew surface is made in the main body";
+  ExpectTheWorkMovedIntoTheBodyAndTold(SewName(), "AddNewSewSurface");
   EXPECT_FALSE(Holds(surfaces, SewName()));
-  const Strings calls = QARJournalCalls({"put_InWorkObject", "AddNewSewSurface"});
-  EXPECT_EQ(calls, (Strings{"put_InWorkObject", "AddNewSewSurface"}));
-  EXPECT_TRUE(QARShownWindowNamed("VelmorWorkbench")) << "the user is told";
   user->Pick("Surface.1");
   user->OK();
   EXPECT_FALSE(Running());
@@ -36,12 +28,7 @@ TEST_P(SewingInWorkScenarioTest, AStartInTheSetsOfThePartMovesTheWorkIntoTheBody
 TEST_P(SewingInWorkScenarioTest, TheEditMovesNoWork) {
   MakeSewInPart();
   QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(Named("Surface.2")));
-  const int mark = NextItem();
-  const size_t windows = QARGetRecords(QARRecordKind::WindowShown).size();
-  Edit();
-  EXPECT_TRUE(QARJournalCalls({"put_InWorkObject"}, mark).empty());
-  EXPECT_EQ(QARGetRecords(QARRecordKind::WindowShown).size(), windows);
-  user->Cancel();
+  ExpectAnEditMovesNoWork();
 }
 
 TEST_P(SewingInWorkScenarioTest, AStartOnAVolumeMovesNoWork) {

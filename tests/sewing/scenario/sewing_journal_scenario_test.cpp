@@ -155,12 +155,7 @@ TEST_P(SewingJournalScenarioTest, TheMacroRebuildsWhatTheUserMade) {
   QARSetVidDisplayRequired(false);
   const Sewn made = Read();
   const double deviation = MaxDeviation();
-  QARReplayJournalOnAFreshScene(box.part,
-                                [this] {
-                                  MakeScene(false, Play().volumeCurrent);
-                                  return box.part;
-                                },
-                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
+  ExpectTheMacroReplaysOn([this] { MakeScene(false, Play().volumeCurrent); });
   ASSERT_EQ(Sews().size(), 1u);
   const Sewn replayed = Read();
   EXPECT_EQ(replayed.faces, made.faces);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../../thickening/OneFaceExtractScenario.h"
 #include "ShellPanelControls.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
@@ -61,68 +62,33 @@ void DeclareShellBuildsRecorded() {
   (void)declared;
 }
 
-class ShellExtractScenarioTest : public QARBoxPartUserTest, public ::testing::WithParamInterface<bool> {
+const OneFaceExtractKind kShellExtract{{"QARPrtModifyShellCom", "Shell"}, kDiagnostic, QARExtractType, kShellMethods};
+
+class ShellExtractScenarioTest : public OneFaceExtractScenarioTest {
  protected:
-  void SetUp() override {
-    QARBoxPartUserTest::SetUp();
-    QARStartSessionRecords();
-    QARMacroJournal::StartRecording();
-  }
+  ShellExtractScenarioTest() : OneFaceExtractScenarioTest(kShellExtract) {}
   void TearDown() override {
-    QARSetOffsetsCannotBeBuilt(false);
     recordingShellBuilds = false;
     unsmoothedFlagsSeen.clear();
     atShellBuild = nullptr;
-    QARSetVidDisplayRequired(false);
-    QARBoxPartUserTest::TearDown();
+    OneFaceExtractScenarioTest::TearDown();
   }
-  bool Widget() const { return GetParam(); }
-  const char* Name(const ShellControl& control) const { return Widget() ? control.widget : control.classic; }
-
-  void Start() {
-    QARSetVidDisplayRequired(Widget());
-    ASSERT_NE(user->Start("QARPrtModifyShellCom"), nullptr);
-  }
-  void PickFace(const char* label) { user->PickCell("face", label, "Pad.1"); }
+  void Start() { StartKind(); }
   void Type(const ShellControl& control, const char* value) { user->Type(Name(control), value); }
 
   // The shell of the command, as the tree holds it.
-  QARSpecObject* ShellFeature() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("Shell")) return child.get();
-    return nullptr;
-  }
+  QARSpecObject* ShellFeature() const { return Feature(); }
   QARIShell_var Shell() const { return QARIShell_var(ShellFeature()); }
-  // Every update of the shell fails from now on with the diagnostic.
-  void ShellCannotBeComputed() const {
-    ASSERT_NE(ShellFeature(), nullptr);
-    QARMfUpdateControl::FailNextUpdates(ShellFeature(), kDiagnostic, -1);
-  }
   // A shell of one face to remove (Top), thicknesses typed, that cannot be computed.
   void OneFaceShellThatFails(const char* inside, const char* outside) {
     Start();
     PickFace("Top");
     Type(kInside, inside);
     Type(kOutside, outside);
-    ShellCannotBeComputed();
+    FeatureCannotBeComputed();
   }
-
-  // The questions "Extract Geometry" asked in the session.
-  static std::vector<QARRecord> ExtractQuestions() { return QARShownWindowsNamed("Extract Geometry"); }
-  static std::string ExpectedQuestion() {
-    return std::string(kDiagnostic) + "\n" + QARMsgCatalog::BuildMessage("QARPrtModifyShellCom", "Extract").str();
-  }
-  std::string ExpectedSetName() const { return QARExtractedSetName(ShellFeature()); }
-  // The feature right after the shell in its father, when it is a set.
-  QARSpecObject* SetAfterShell() const { return QARSetRightAfter(ShellFeature()); }
-  long ExtractedAnywhere() const {
-    return box.part->CountDescendantsOfType(QARExtractType) + box.part->CountDescendantsOfType(QAROffsetType) +
-           box.part->CountDescendantsOfType("GeometricalSet") +
-           box.part->CountDescendantsOfType("OrderedGeometricalSet");
-  }
-  static bool CommandOpen() { return QARPrtModifyCmd::GetCurrent() != nullptr; }
-  bool PanelShown() const { return Widget() ? QARShownWidgetPanel() != nullptr : QARShownClassicPanel() != nullptr; }
-  static Strings ShellCalls() { return QARJournalCalls(kShellMethods); }
+  QARSpecObject* SetAfterShell() const { return SetAfterFeature(); }
+  Strings ShellCalls() const { return Calls(); }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -149,32 +115,20 @@ TEST_P(ShellExtractScenarioTest, TheQuestionIsAskedOnlyForOneFaceToRemoveAloneTh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Open();
-    QARStartSessionRecords();
+    Reopen();
     Start();
     for (const std::string& face : c.facesToRemove) PickFace(face.c_str());
     if (!c.otherFaces.empty()) user->Click(Name(kOtherFaces));
     for (const std::string& face : c.otherFaces) PickFace(face.c_str());
-    if (c.fails) ShellCannotBeComputed();
+    if (c.fails) FeatureCannotBeComputed();
     // Were the question asked, the answer would be No: nothing is extracted in any case here.
-    QARScriptedUser::Answer(false);
-    user->OK();
-    EXPECT_EQ(ExtractQuestions().size(), c.asked ? 1u : 0u);
-    EXPECT_EQ(SetAfterShell(), nullptr);
-    EXPECT_EQ(ExtractedAnywhere(), 0);
-    EXPECT_EQ(CommandOpen(), c.fails) << "a failed OK keeps the command";
-    if (CommandOpen()) user->Cancel();
+    ExpectAskedAndNothingExtracted(c.asked, c.fails);
   }
 }
 
 TEST_P(ShellExtractScenarioTest, TheQuestionGivesTheUpdateDiagnosticThenTheExtractText) {
   OneFaceShellThatFails("2", "3");
-  QARScriptedUser::Answer(false);
-  user->OK();
-  const auto asked = ExtractQuestions();
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].text, ExpectedQuestion());
-  if (CommandOpen()) user->Cancel();
+  ExpectTheQuestionGivesTheDiagnosticThenTheExtractText();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -186,27 +140,14 @@ TEST_P(ShellExtractScenarioTest, TheQuestionGivesTheUpdateDiagnosticThenTheExtra
 // offsets of the two thicknesses, outside first.
 TEST_P(ShellExtractScenarioTest, YesKeepsTheShellDeactivatedAndExtractsItsFaceIntoASetAfterIt) {
   OneFaceShellThatFails("2", "3");
-  QARScriptedUser::Answer(true);
-  user->OK();
+  AnswerAtOK(true);
 
-  ASSERT_EQ(ExtractQuestions().size(), 1u);
-  EXPECT_FALSE(CommandOpen()) << "OK completes";
-  EXPECT_FALSE(PanelShown());
-  QARSpecObject* shell = ShellFeature();
-  ASSERT_NE(shell, nullptr) << "the shell is kept";
-  EXPECT_EQ(QARIMechanicalProperties_var(shell)->IsInactive(), 1);
-  EXPECT_EQ(QARIUpdateError_var(shell)->IsInError(), 0) << "the update error is gone";
-  EXPECT_FALSE(QARMfUpdateControl::IsInError(shell));
+  ExpectYesKeptTheFeatureDeactivatedWithASetAfterIt();
   EXPECT_EQ(Shell()->GetFacesToRemoveCount(), 1);
   EXPECT_EQ(ShellCalls(), (Strings{"AddNewShell", "AddFaceToRemove"}));
 
   QARSpecObject* set = SetAfterShell();
-  ASSERT_NE(set, nullptr) << "a set right after the shell";
-  EXPECT_TRUE(set->IsSubTypeOf("GeometricalSet")) << "the shell lies in a body";
-  EXPECT_EQ(set->GetName().str(), ExpectedSetName());
-  EXPECT_EQ(
-      box.part->CountDescendantsOfType("GeometricalSet") + box.part->CountDescendantsOfType("OrderedGeometricalSet"),
-      1);
+  ASSERT_NE(set, nullptr);
 
   const auto& made = set->GetChildren();
   ASSERT_EQ(made.size(), 3u) << "the extract and an offset for each thickness";
@@ -260,8 +201,7 @@ TEST_P(ShellExtractScenarioTest, AZeroThicknessGetsNoOffset) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Open();
-    QARStartSessionRecords();
+    Reopen();
     OneFaceShellThatFails(c.inside, c.outside);
     QARScriptedUser::Answer(true);
     user->OK();
@@ -301,8 +241,7 @@ TEST_P(ShellExtractScenarioTest, TheExtractAndTheOffsetsFollowTheShellsPropagati
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Open();
-    QARStartSessionRecords();
+    Reopen();
     OneFaceShellThatFails("1", "2");
     const QARIShell_var shell = Shell();
     ASSERT_TRUE(shell);
@@ -321,27 +260,7 @@ TEST_P(ShellExtractScenarioTest, TheExtractAndTheOffsetsFollowTheShellsPropagati
       SCOPED_TRACE(i == 1 ? "outside" : "inside");
       const QARIZVNOffset_var offset(made[i].get());
       ASSERT_TRUE(offset);
-      if (c.copied) {
-        EXPECT_EQ(offset->GetRegularization(), c.regularisation);
-      } else {
-        EXPECT_NE(offset->GetRegularization(), c.regularisation);
-      }
-      if (c.smoothingType == 3) {
-        EXPECT_EQ(offset->GetSmoothingType(), 3);
-        const QARIQvoParm_var deviation = offset->GetMaximumDeviation();
-        ASSERT_TRUE(deviation);
-        EXPECT_EQ(deviation->GetName().str(), "MaxDeviation");
-        EXPECT_EQ(deviation->GetMagnitude(), QARParmLength);
-        EXPECT_DOUBLE_EQ(deviation->GetRealValue(), c.deviation);
-      } else {
-        EXPECT_FALSE(offset->GetMaximumDeviation()) << "only a manual smoothing has a deviation";
-        if (c.smoothingType == 2) {
-          EXPECT_EQ(offset->GetSmoothingType(), 2);
-        } else {
-          EXPECT_NE(offset->GetSmoothingType(), 2);
-          EXPECT_NE(offset->GetSmoothingType(), 3);
-        }
-      }
+      ExpectTheOffsetTakes(offset, c.smoothingType, c.deviation, c.regularisation, c.copied);
     }
   }
 }
@@ -393,14 +312,7 @@ TEST_P(ShellExtractScenarioTest, AnEditedShellThatFailsGetsItsSetRightAfterIt) {
 // shell is still kept deactivated and OK still ends.
 TEST_P(ShellExtractScenarioTest, AFactoryThatMakesNothingLeavesTheShellDeactivatedAndOKEnded) {
   OneFaceShellThatFails("2", "3");
-  QARZVNFactoryControl::RefuseNextDatums(-1);
-  QARScriptedUser::Answer(true);
-  user->OK();
-  ASSERT_EQ(ExtractQuestions().size(), 1u);
-  EXPECT_FALSE(CommandOpen());
-  ASSERT_NE(ShellFeature(), nullptr);
-  EXPECT_EQ(QARIMechanicalProperties_var(ShellFeature())->IsInactive(), 1);
-  EXPECT_EQ(box.part->CountDescendantsOfType(QARExtractType) + box.part->CountDescendantsOfType(QAROffsetType), 0);
+  ExpectYesWithAFactoryThatMakesNothingLeavesNothingHalfMade();
 }
 
 // An offset that cannot be built while the geometry is extracted: its error is shown in the error
@@ -408,40 +320,13 @@ TEST_P(ShellExtractScenarioTest, AFactoryThatMakesNothingLeavesTheShellDeactivat
 TEST_P(ShellExtractScenarioTest, AnOffsetThatCannotBeBuiltIsShownAndOKStillEnds) {
   QARDeclareOffsetsThatCanFail();
   OneFaceShellThatFails("2", "3");
-  QARSetOffsetsCannotBeBuilt(true);
-  QARScriptedUser::Answer(true);
-  user->OK();
-  QARSetOffsetsCannotBeBuilt(false);
-  ASSERT_EQ(ExtractQuestions().size(), 1u);
-  Strings shown;
-  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-    if (record.subject != "Extract Geometry") shown.push_back(record.text);
-  EXPECT_EQ(shown, Strings{kQAROffsetDiagnostic}) << "the offset's error is shown in the error panel";
-  EXPECT_FALSE(CommandOpen());
-  ASSERT_NE(ShellFeature(), nullptr);
-  EXPECT_EQ(QARIMechanicalProperties_var(ShellFeature())->IsInactive(), 1);
+  ExpectYesWithOffsetsThatCannotBeBuiltShowsTheirError();
 }
 
 // The manual smoothing and its deviation chosen in the panel reach every offset extracted.
 TEST_P(ShellExtractScenarioTest, TheSmoothingChosenInThePanelReachesTheOffsets) {
   OneFaceShellThatFails("1", "2");
-  user->Select(Name(kSmoothing), "1");
-  user->Type(Name(kMaxDeviation), "0.3");
-  QARScriptedUser::Answer(true);
-  user->OK();
-  ASSERT_EQ(ExtractQuestions().size(), 1u);
-  EXPECT_FALSE(CommandOpen());
-  QARSpecObject* set = SetAfterShell();
-  ASSERT_NE(set, nullptr);
-  const auto& made = set->GetChildren();
-  ASSERT_EQ(made.size(), 3u);
-  for (size_t i = 1; i < made.size(); ++i) {
-    const QARIZVNOffset_var offset(made[i].get());
-    ASSERT_TRUE(offset);
-    EXPECT_EQ(offset->GetSmoothingType(), 3);
-    ASSERT_TRUE(offset->GetMaximumDeviation());
-    EXPECT_DOUBLE_EQ(offset->GetMaximumDeviation()->GetRealValue(), 0.3);
-  }
+  ExpectTheSmoothingChosenInThePanelReachesTheOffsets(kSmoothing, kMaxDeviation, 3);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -452,33 +337,12 @@ TEST_P(ShellExtractScenarioTest, TheSmoothingChosenInThePanelReachesTheOffsets) 
 // command stays open on its panel; once the shell can be computed, OK ends as usual.
 TEST_P(ShellExtractScenarioTest, NoExtractsNothingAndLeavesTheCommandOpenAsAFailedOK) {
   OneFaceShellThatFails("2", "3");
-  QARScriptedUser::Answer(false);
-  user->OK();
-  ASSERT_EQ(ExtractQuestions().size(), 1u);
-  EXPECT_TRUE(CommandOpen());
-  EXPECT_TRUE(PanelShown());
-  QARSpecObject* shell = ShellFeature();
-  ASSERT_NE(shell, nullptr);
-  EXPECT_EQ(QARIMechanicalProperties_var(shell)->IsInactive(), 0);
-  EXPECT_TRUE(QARMfUpdateControl::IsInError(shell)) << "as the update left it";
+  ExpectNoLeavesTheFeatureInErrorAndTheCommandOpen();
   EXPECT_EQ(Shell()->GetFacesToRemoveCount(), 1);
   EXPECT_DOUBLE_EQ(Shell()->GetDefaultInsideThickness(), 2.0);
   EXPECT_DOUBLE_EQ(Shell()->GetDefaultOutsideThickness(), 3.0);
-  EXPECT_EQ(SetAfterShell(), nullptr);
-  EXPECT_EQ(ExtractedAnywhere(), 0);
 
-  // Asked again at the next failed OK.
-  QARScriptedUser::Answer(false);
-  user->OK();
-  EXPECT_EQ(ExtractQuestions().size(), 2u);
-  EXPECT_TRUE(CommandOpen());
-
-  QARMfUpdateControl::ClearFailures(shell);
-  user->OK();
-  EXPECT_FALSE(CommandOpen());
-  EXPECT_EQ(ExtractQuestions().size(), 2u);
-  EXPECT_EQ(QARIMechanicalProperties_var(ShellFeature())->IsInactive(), 0);
-  EXPECT_EQ(ExtractedAnywhere(), 0);
+  ExpectAskedAgainThenOKEndsOnceComputed();
   EXPECT_EQ(Shell()->GetFacesToRemoveCount(), 1);
 }
 
@@ -496,31 +360,15 @@ TEST_P(ShellExtractScenarioTest, AnEditedShellAnsweredNoThenCancelledIsAsItWas) 
   QARSetVidDisplayRequired(Widget());
   ASSERT_NE(user->Edit(shell->GetName().str()), nullptr);
   Type(kInside, "5");
-  ShellCannotBeComputed();
-  QARScriptedUser::Answer(false);
-  user->OK();
-  ASSERT_EQ(ExtractQuestions().size(), 1u);
-  ASSERT_TRUE(CommandOpen());
-  QARMfUpdateControl::ClearFailures(shell);
-  user->Cancel();
-  EXPECT_FALSE(CommandOpen());
-  ASSERT_EQ(ShellFeature(), shell) << "the edited shell stays";
+  ExpectNoThenCancelKeepsTheEditedFeature(shell);
   EXPECT_DOUBLE_EQ(Shell()->GetDefaultInsideThickness(), 2.0);
   EXPECT_EQ(Shell()->GetFacesToRemoveCount(), 1);
-  EXPECT_EQ(QARIMechanicalProperties_var(shell)->IsInactive(), 0);
-  EXPECT_EQ(ExtractedAnywhere(), 0);
 }
 
 // No, then Cancel: the shell the command made goes away with the command.
 TEST_P(ShellExtractScenarioTest, NoThenCancelTakesTheNewShellAway) {
   OneFaceShellThatFails("2", "3");
-  QARScriptedUser::Answer(false);
-  user->OK();
-  ASSERT_TRUE(CommandOpen());
-  user->Cancel();
-  EXPECT_FALSE(CommandOpen());
-  EXPECT_EQ(ShellFeature(), nullptr);
-  EXPECT_EQ(ExtractedAnywhere(), 0);
+  ExpectNoThenCancelTakesTheNewFeatureAway();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -533,8 +381,7 @@ TEST_P(ShellExtractScenarioTest, OKUpdatesAShellWithoutSmoothingAsUnsmoothedAndT
   DeclareShellBuildsRecorded();
   for (const int smoothing : {0, 1, 2}) {
     SCOPED_TRACE("smoothing " + std::to_string(smoothing));
-    Open();
-    QARStartSessionRecords();
+    Reopen();
     Start();
     PickFace("Top");
     Type(kInside, "2");
@@ -618,8 +465,7 @@ class ShellIgnoredFacesScenarioTest : public ShellExtractScenarioTest {
 TEST_P(ShellIgnoredFacesScenarioTest, ANewlyIgnoredFaceIsKeptOnYesAndOnlyItIsTakenOutOnNo) {
   for (const bool yes : {true, false}) {
     SCOPED_TRACE(yes ? "yes" : "no");
-    Open();
-    QARStartSessionRecords();
+    Reopen();
     MakeShellWithTopIgnored();
     QARShellThicknessUpdateControl::IgnoreOnNextUpdate(ShellObject(), Shell()->GetFacesToRemove()[2], 1);
     QARScriptedUser::Answer(yes);
@@ -666,8 +512,7 @@ TEST_P(ShellIgnoredFacesScenarioTest, AnUpdateAfterYesThatLeavesOutMoreIsRunOnce
 TEST_P(ShellIgnoredFacesScenarioTest, TheResetBoxTakesTheIgnoredFacesOutBeforeTheUpdate) {
   for (const bool reset : {true, false}) {
     SCOPED_TRACE(reset ? "checked" : "unchecked");
-    Open();
-    QARStartSessionRecords();
+    Reopen();
     MakeShellWithTopIgnored();
     if (reset) user->Check(Name(kResetIgnoredFaces), true);
     user->OK();
@@ -692,37 +537,17 @@ class ShellExtractGenerationsTest : public QARBoxPartUserTest {
 
 // The same gestures and the same answer give the same journal and the same set with either panel.
 TEST_F(ShellExtractGenerationsTest, BothPanelsJournalTheSameAndExtractTheSame) {
-  std::array<Strings, 2> journals;
-  std::array<Strings, 2> made;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
+  ExpectBothPanelsJournalAndExtractTheSame(*this, kShellExtract, 3, [this](bool widget) -> QARSpecObject* {
     Open();
     QARStartSessionRecords();
     QARMacroJournal::StartRecording();
     QARSetVidDisplayRequired(widget);
-    ASSERT_NE(user->Start("QARPrtModifyShellCom"), nullptr);
+    if (!user->Start("QARPrtModifyShellCom")) return nullptr;
     user->PickCell("face", "Top", "Pad.1");
-    user->Type(widget ? kInside.widget : kInside.classic, "2");
-    user->Type(widget ? kOutside.widget : kOutside.classic, "3");
-    QARSpecObject* shell =
-        FindInBody<QARIShell>("Shell") ? QARSpecObject::From(FindInBody<QARIShell>("Shell").get()) : nullptr;
-    ASSERT_NE(shell, nullptr);
-    QARMfUpdateControl::FailNextUpdates(shell, kDiagnostic, -1);
-    QARScriptedUser::Answer(true);
-    user->OK();
-    QARSetVidDisplayRequired(false);
-    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
-    QARSpecObject* father = shell->GetFatherObject();
-    const int position = father->GetChildPosition(shell);
-    ASSERT_LT(position, static_cast<int>(father->GetChildren().size()));
-    QARSpecObject* set = father->GetChildren()[position].get();
-    Strings names{set->GetName().str()};
-    for (const auto& child : set->GetChildren()) names.push_back(child->GetName().str());
-    made[widget ? 1 : 0] = names;
-  }
-  EXPECT_EQ(journals[0], journals[1]);
-  EXPECT_EQ(made[0], made[1]);
-  EXPECT_EQ(made[0].size(), 4u);
+    user->Type(kInside.Named(widget), "2");
+    user->Type(kOutside.Named(widget), "3");
+    return FindInBody<QARIShell>("Shell") ? QARSpecObject::From(FindInBody<QARIShell>("Shell").get()) : nullptr;
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, ShellExtractScenarioTest, ::testing::Bool(), GenerationNameOfWidgetFlag);

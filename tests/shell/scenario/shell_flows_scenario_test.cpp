@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../../thickening/ThickeningFlowsScenario.h"
 #include "ShellPanelControls.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
@@ -39,42 +40,16 @@ using Strings = std::vector<std::string>;
 
 const ShellControl kSupport{"SupObjectFrame", "SupportSelector"};
 
-// The box "Pad.1" of the main body, and beside it, in the geometrical set "Volumes", the volume
-// "Volume.1": a cylinder (faces "Lateral", "Top", "Bottom") that reports itself a volume.
-class ShellFlowsScenarioTest : public QARBoxPartUserTest, public ::testing::WithParamInterface<bool> {
- protected:
-  void SetUp() override {
-    QARBoxPartUserTest::SetUp();
-    AddVolume();
-    QARMacroJournal::StartRecording();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    QARBoxPartUserTest::TearDown();
-  }
-  void Open() {
-    QARBoxPartUserTest::Open();
-    AddVolume();
-    QARStartSessionRecords();
-    QARMacroJournal::StartRecording();
-  }
-  void AddVolume() {
-    QARSpecObject* volumes = QARAddTestFeature(box.part, "GeometricalSet", "Volumes");
-    volume = QARSceneBuilder::AddCylinder("Volume.1", volumes, QARMathPoint(0, 100, 0), 20.0, 20.0);
-    volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
-    QARSceneBuilder::SetUpToDate(box.part);
-  }
-  bool Widget() const { return GetParam(); }
-  const char* Name(const ShellControl& control) const { return Widget() ? control.widget : control.classic; }
+const ThickeningFlowsKind kShellFlows{{"QARPrtModifyShellCom", "Shell"}, kShellMethods, kSupport};
 
-  // In the volume context the user works in the set of the volumes, after the volume.
-  QARCommand* Start(const char* argument = nullptr) {
-    QARSetVidDisplayRequired(Widget());
-    if (argument) QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(volume));
-    QARCommand* command =
-        argument ? user->Start("QARPrtModifyShellCom", argument) : user->Start("QARPrtModifyShellCom");
-    EXPECT_NE(command, nullptr);
-    return command;
+// The thickening scene with the volume "Volume.1" beside the box; a fresh session also records
+// its journal.
+class ShellFlowsScenarioTest : public ThickeningFlowsScenarioTest {
+ protected:
+  ShellFlowsScenarioTest() : ThickeningFlowsScenarioTest(kShellFlows) {}
+  void Open() {
+    ThickeningFlowsScenarioTest::Open();
+    QARMacroJournal::StartRecording();
   }
   QARCommand* EditShell() {
     QARSetVidDisplayRequired(Widget());
@@ -82,47 +57,18 @@ class ShellFlowsScenarioTest : public QARBoxPartUserTest, public ::testing::With
     EXPECT_NE(command, nullptr);
     return command;
   }
-  void PickFace(const char* label, const char* owner = "Pad.1") { user->PickCell("face", label, owner); }
-  void ClickField(const ShellControl& field) { user->Click(Name(field)); }
 
-  QARSpecObject* ShellObject() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("Shell")) return child.get();
-    for (const auto& child : volume->GetFatherObject()->GetChildren())
-      if (child->IsSubTypeOf("Shell")) return child.get();
-    return nullptr;
-  }
+  QARSpecObject* ShellObject() const { return KindFeature(); }
   QARIShell_var Shell() const { return QARIShell_var(ShellObject()); }
 
-  static std::string State() {
-    auto* command = dynamic_cast<QARStateCommand*>(QARPrtModifyCmd::GetCurrent());
-    if (!command) return "(no shell command)";
-    const char* name = command->GetCurrentStateName();
-    return name ? name : "(no state)";
-  }
-  static bool Running() { return !QARCommandSelector::Get().GetRunningCommands().empty(); }
-  static Strings Calls(int first = 1) { return QARJournalCalls(kShellMethods, first); }
-  static int Mark() { return QARMacroJournal::GetItemCount() + 1; }
-  static std::string LineOf(const char* method, int n = 1) { return QARJournalLineOf(method, n); }
   static Strings Lines(int first) {
     const Strings all = QARMacroJournal::GetLines();
     return Strings(all.begin() + std::min<long>(first - 1, static_cast<long>(all.size())), all.end());
   }
-
-  // The labels of the cells the faces of a list designate.
-  static Strings Labels(const QARListValQARISpecObject_var& faces) { return QARCellLabels(faces); }
   Strings FacesToRemove() const { return Shell() ? Labels(Shell()->GetFacesToRemove()) : Strings{"(no shell)"}; }
   Strings OtherFaces() const { return Shell() ? Labels(Shell()->GetOtherThicknessFaces()) : Strings{"(no shell)"}; }
 
-  // The support the support field shows, and whether the user may change it there.
-  QARBaseUnknown* SupportShown() const {
-    if (Widget()) {
-      auto* field = QARWidgetControl<QARKstVidSelector>(kSupport.widget);
-      return field ? field->GetFeatureInSelector() : nullptr;
-    }
-    auto* field = QARClassicControl<QARZVNUISelector>(kSupport.classic);
-    return field ? field->GetShownElement() : nullptr;
-  }
+  // Whether the user may change the support in the support field.
   bool SupportLocked() const {
     if (Widget()) {
       auto* field = QARWidgetControl<QARVidWidget>(kSupport.widget);
@@ -131,8 +77,6 @@ class ShellFlowsScenarioTest : public QARBoxPartUserTest, public ::testing::With
     auto* field = QARClassicControl<QARDialog>(kSupport.classic);
     return field && field->GetSensitivity() != QARDlgEnable;
   }
-
-  QARSpecObject* volume = nullptr;
 };
 
 // Started by its name, the shell is made and journaled with the start thicknesses, and the command
@@ -194,13 +138,7 @@ TEST_P(ShellFlowsScenarioTest, TheOtherThicknessFieldJournalsItsFacesByTheFaceAl
 
   user->OK();
   EXPECT_FALSE(Running());
-  QARReplayJournalOnAFreshScene(box.part,
-                                [this] {
-                                  Open();
-                                  QARMacroJournal::StopRecording();
-                                  return box.part;
-                                },
-                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
+  ExpectTheMacroReplaysOnAFreshScene();
 }
 
 // Refused picks: a face of another body does not suit the shell's solid ("PrtFilletInp6"); a listed
@@ -237,28 +175,14 @@ TEST_P(ShellFlowsScenarioTest, RefusedPicksChangeNoListAndWriteNothing) {
 // no creation, in the faces-to-remove field; its picks are journaled as the creation's were, and
 // its Cancel gives the shell back as it was.
 TEST_P(ShellFlowsScenarioTest, CancelTakesTheNewShellAwayAndAnEditStartsWithoutACreation) {
-  Start();
-  PickFace("Top");
-  user->Cancel();
-  EXPECT_FALSE(Running());
-  EXPECT_FALSE(Shell());
+  ExpectCancelTakesTheNewFeatureAway();
 
-  Start();
-  PickFace("Top");
-  user->OK();
-  ASSERT_TRUE(Shell());
-  const std::string made = QARModelFingerprint(box.part);
-  const int mark = Mark();
-  EditShell();
-  EXPECT_EQ(Calls(mark), Strings{});
-  EXPECT_EQ(State(), "SecondState");
+  const EditStart start = MadeWithTopThenEdited();
   PickFace("Top");
   PickFace("Front");
   EXPECT_EQ(FacesToRemove(), Strings{"Front"});
-  EXPECT_EQ(Calls(mark), (Strings{"WithdrawFaceToRemove", "AddFaceToRemove"}));
-  user->Cancel();
-  EXPECT_FALSE(Running());
-  EXPECT_EQ(QARModelFingerprint(box.part), made);
+  EXPECT_EQ(Calls(start.mark), (Strings{"WithdrawFaceToRemove", "AddFaceToRemove"}));
+  ExpectCancelLeavesThePartAsMade(start);
   EXPECT_EQ(FacesToRemove(), Strings{"Top"});
 }
 
@@ -355,18 +279,7 @@ TEST_P(ShellFlowsScenarioTest, OKInTheVolumeContextDeletesTheBRepObjectOfTheFirs
 TEST_P(ShellFlowsScenarioTest, TheExtractionAcceptedAtOKIsJournaledAndReplays) {
   Start();
   PickFace("Top");
-  QARMfUpdateControl::FailNextUpdates(ShellObject(), "The shell cannot be computed.", -1);
-  QARScriptedUser::Answer(true);
-  user->OK();
-  EXPECT_FALSE(Running());
-  EXPECT_EQ(box.part->CountDescendantsOfType("GeometricalSet"), 2) << "the volumes' set and the extraction's";
-  QARReplayJournalOnAFreshScene(box.part,
-                                [this] {
-                                  Open();
-                                  QARMacroJournal::StopRecording();
-                                  return box.part;
-                                },
-                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
+  ExpectTheExtractionAcceptedAtOKReplays("The shell cannot be computed.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, ShellFlowsScenarioTest, ::testing::Bool(), GenerationNameOfWidgetFlag);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../../thickening/ThickeningScenario.h"
 #include "ShellPanelControls.h"
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
@@ -81,36 +82,12 @@ Kind* ClassicControl(const std::string& name) {
   return QARClassicControl<Kind>(name);
 }
 
-class ShellScenarioTest : public QARBoxPartUserTest, public ::testing::WithParamInterface<bool> {
- protected:
-  void SetUp() override {
-    QARBoxPartUserTest::SetUp();
-    QARMacroJournal::StartRecording();
-  }
-  // A fresh session on a fresh box, its records and its journal on.
-  void Open() {
-    QARBoxPartUserTest::Open();
-    QARStartSessionRecords();
-    QARMacroJournal::StartRecording();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    QARPrtRecordServices::SetRecordMode(false);
-    QARBoxPartUserTest::TearDown();
-  }
-  bool Widget() const { return GetParam(); }
+const ThickeningKind kShell{"QARPrtModifyShellCom", "Shell"};
 
-  // The shell's command started by its dictionary name with the panel generation of the case.
-  QARCommand* Start() {
-    QARSetVidDisplayRequired(Widget());
-    QARCommand* command = user->Start("QARPrtModifyShellCom");
-    EXPECT_NE(command, nullptr);
-    return command;
-  }
-  const char* Name(const ShellControl& control) const { return Widget() ? control.widget : control.classic; }
-  void ClickField(const ShellControl& field) { user->Click(Name(field)); }
+class ShellScenarioTest : public ThickeningGenerationTest {
+ protected:
+  ShellScenarioTest() : ThickeningGenerationTest(kShell) {}
   void Type(const ShellControl& control, const char* value) { user->Type(Name(control), value); }
-  void PickFace(const char* label) { user->PickCell("face", label, "Pad.1"); }
 
   // The shells of the main body, in order.
   std::vector<QARSpecObject*> Shells() const {
@@ -128,14 +105,7 @@ class ShellScenarioTest : public QARBoxPartUserTest, public ::testing::WithParam
   static std::string ArgumentsOf(const std::string& line) { return QARJournalFirstArgument(line); }
 
   // The faces the panel lists as faces to remove.
-  int FacesToRemoveShown() const {
-    if (Widget()) {
-      auto* list = WidgetChild<QARKstVidMultiSelector>(kFacesToRemove.widget);
-      return list ? list->GetObjectList().Size() : -1;
-    }
-    auto* field = ClassicControl<QARZVNUISelectorMulti>(kFacesToRemove.classic);
-    return field ? field->GetFeatureCount() : -1;
-  }
+  int FacesToRemoveShown() const { return QARShownListedCount(kFacesToRemove, Widget()); }
   // The rows of faces with other thicknesses the panel shows (the widget's empty last row aside).
   int OtherThicknessRowsShown() const {
     if (Widget()) {

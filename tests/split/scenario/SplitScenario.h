@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../../surfacepanel/SurfaceCommandScene.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -59,7 +60,7 @@ inline constexpr SplitControl kAutoPartitioning{"AutoPartitioning", "AutoPartiti
 // feature, is left out where a test reads this vocabulary.
 inline const std::set<std::string> kSplitMethods{"AddNewSplit", "put_Surface", "put_SplitSide"};
 
-class SplitScene : public QARScenarioSceneTest {
+class SplitScene : public SurfaceCommandScene {
  protected:
   void SetUp() override {
     QARScenarioSceneTest::SetUp();
@@ -67,8 +68,6 @@ class SplitScene : public QARScenarioSceneTest {
   }
 
  public:
-  bool Widget() const { return generation == Generation::Widget; }
-
   // ---- The scene --------------------------------------------------------------------------------
   // A fresh session: the box part (100 x 50 x 20), and in the geometrical set "Elements" the plane
   // "Plane.1" at half the box's height, the one-face surface "Surface.1" at the same height and
@@ -112,14 +111,12 @@ class SplitScene : public QARScenarioSceneTest {
   QARCommand* StartSplit() { return Start("PART"); }
   QARCommand* StartPartition() { return Start("MANIFOLD"); }
   // The edit of the split (its edit extension) with the panel generation of the test.
-  QARCommand* Edit() {
+  QARCommand* Edit() override {
     QARSetVidDisplayRequired(Widget());
     started = user->Edit(SplitName());
     EXPECT_NE(Definition(), nullptr);
     return started;
   }
-  static QARPrtModifyCmd* Definition() { return QARPrtModifyCmd::GetCurrent(); }
-  bool Running() const { return started && QARCommandSelector::Get().IsRunning(started); }
   // A split made and validated through the user's acts, on the plane, then the command's panel
   // left as the host shows it next time.
   void MakeSplitOnPlane(int clicksOnArrows = 0) {
@@ -131,22 +128,12 @@ class SplitScene : public QARScenarioSceneTest {
   }
 
   // ---- The user's acts on either panel ------------------------------------------------------------
-  const char* Name(const SplitControl& control) const { return Widget() ? control.widget : control.classic; }
-  void ClickField(const SplitControl& field) { user->Click(Name(field)); }
-  void SelectLine(const SplitControl& combo, int line) { user->Select(Name(combo), std::to_string(line)); }
-  void CheckBox(const SplitControl& box, bool on) { user->Check(Name(box), on); }
   // A volume picked in the view: a face of the volume that the pick meets.
   void PickVolume(const char* faceLabel, const char* owner = "Pad.1") { user->PickCell("face", faceLabel, owner); }
   // The user asks that the listed volume at position (from 1) leave the list.
   void RemoveVolume(int position) { ASSERT_TRUE(QARRemoveListed(kVolumesField, Widget(), position)); }
   // The user asks that the listed volume at position (from 1) be replaced by the next one picked.
   void ReplaceVolume(int position) { ASSERT_TRUE(QARReplaceListed(kVolumesField, Widget(), position)); }
-  // A click on the first side arrow.
-  void ClickArrow() {
-    QARAuiMultiInvertor* arrows = Arrows();
-    ASSERT_NE(arrows, nullptr);
-    ASSERT_TRUE(arrows->ClickSub(1));
-  }
 
   // ---- What the model holds -----------------------------------------------------------------------
   // The splits of the part, in tree order.
@@ -211,17 +198,10 @@ class SplitScene : public QARScenarioSceneTest {
 
   // ---- The side arrows ----------------------------------------------------------------------------
   // The side arrows of the running definition command; null when it has none.
-  static QARAuiMultiInvertor* Arrows() { return QARSideArrowsOf(Definition()); }
   // Whether the view shows side arrows: the handle is shown and has some.
-  static bool ArrowsShown() { return QARSideArrowsShown(Definition()); }
-  static std::vector<QARMathDirection> ArrowDirections() { return QARSideArrowDirections(Definition()); }
 
   // ---- What the panels show -----------------------------------------------------------------------
   // Whether the panel has that control at all (a layout without it).
-  bool HasControl(const SplitControl& control) const { return QARShownControlPresent(control, Widget()); }
-  int ComboLine(const SplitControl& combo) const { return QARShownComboLine(combo, Widget()); }
-  bool Enabled(const SplitControl& control) const { return QARShownControlEnabled(control, Widget()); }
-  bool Checked(const SplitControl& control) const { return QARShownControlChecked(control, Widget()); }
   // The element the splitting-element field shows; null for none.
   QARBaseUnknown* ShownElement() const {
     if (Widget()) {
@@ -232,19 +212,9 @@ class SplitScene : public QARScenarioSceneTest {
     return field ? field->GetShownElement() : nullptr;
   }
   // The volumes the volumes field lists; -1 without the field.
-  int VolumesShown() const {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kVolumesField.widget);
-      return list ? list->GetObjectList().Size() : -1;
-    }
-    auto* field = QARClassicControl<QARZVNUISelectorMulti>(kVolumesField.classic);
-    return field ? field->GetFeatureCount() : -1;
-  }
-  static bool PanelShown() { return QARShownClassicPanel() != nullptr || QARShownWidgetPanel() != nullptr; }
-  bool OKOffered() const { return QARShownOKOffered(); }
+  int VolumesShown() const { return QARShownListedCount(kVolumesField, Widget()); }
 
   // ---- Journal and messages ----------------------------------------------------------------------
-  static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
   // The split's own calls from the item at position first (from 1), each without its receiver
   // ("put_SplitSide 1" of "split1.put_SplitSide 1"), the numbers of automation names left out
   // ("put_Surface ref(plane#)").
@@ -264,7 +234,6 @@ class SplitScene : public QARScenarioSceneTest {
   static std::vector<std::string> SplitMethods(int first = 1) { return QARJournalCalls(kSplitMethods, first); }
   // The whole journal from the item at position first, the numbers of automation names left out.
   static std::string JournalFrom(int first) { return QARJournalSince(static_cast<size_t>(first - 1)); }
-  static int NextItem() { return QARMacroJournal::GetItemCount() + 1; }
   static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
   // The text of the n-th window shown (from 1) whose key is key; empty when there is none.
   static std::string ShownTextOf(const char* key, int n = 1) {
@@ -273,16 +242,8 @@ class SplitScene : public QARScenarioSceneTest {
     return {};
   }
 
-  Generation generation = Generation::Classic;
   QARSpecObject* elements = nullptr;
-  QARCommand* started = nullptr;
 };
 
 // The scene played with each panel generation.
-class SplitScenarioTest : public SplitScene, public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    SplitScene::SetUp();
-  }
-};
+class SplitScenarioTest : public QARGenerationTest<SplitScene> {};

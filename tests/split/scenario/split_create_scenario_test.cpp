@@ -41,32 +41,12 @@ TEST_P(SplitCreateScenarioTest, StartingTheCommandMakesASplitAfterThePadAndJourn
 
 // Each way of giving the element: a plane of the tree, a surface of the tree, a face of a surface
 // picked in the view.
-struct ElementPick {
-  const char* name;
-  const char* feature;  // what the pick names
-  const char* face;     // the face picked on it in the view, or null for a pick in the tree
-};
-
-class SplitElementScenarioTest : public SplitScene,
-                                 public testing::WithParamInterface<std::tuple<Generation, ElementPick>> {
- protected:
-  void SetUp() override {
-    generation = std::get<0>(GetParam());
-    SplitScene::SetUp();
-  }
-  const ElementPick& Pick() const { return std::get<1>(GetParam()); }
-  void PickElement() {
-    if (Pick().face)
-      user->PickCell("face", Pick().face, Pick().feature);
-    else
-      user->Pick(Pick().feature);
-  }
-};
+using SplitElementScenarioTest = SurfaceElementPickTest<SplitScene>;
 
 TEST_P(SplitElementScenarioTest, ThePickedElementSplitsThePartAndShowsTheSideArrows) {
   StartSplit();
   const int mark = NextItem();
-  PickElement();
+  PickTheElement();
   EXPECT_TRUE(SplitsBy(Pick().feature));
   EXPECT_EQ(Side(), 0);
   EXPECT_TRUE(ArrowsShown());
@@ -90,7 +70,7 @@ TEST_P(SplitElementScenarioTest, ThePickedElementSplitsThePartAndShowsTheSideArr
   EXPECT_FALSE(PanelShown());
 }
 
-const ElementPick kElementPicks[] = {
+const SurfaceElementPick kElementPicks[] = {
     {"PlaneInTheTree", "Plane.1", nullptr},
     {"SurfaceInTheTree", "Surface.1", nullptr},
     {"FaceOfASurface", "Surface.1", "Face"},
@@ -100,7 +80,7 @@ const ElementPick kElementPicks[] = {
 INSTANTIATE_TEST_SUITE_P(Picks, SplitElementScenarioTest,
                          testing::Combine(testing::Values(Generation::Classic, Generation::Widget),
                                           testing::ValuesIn(kElementPicks)),
-                         GenerationCaseName<ElementPick>);
+                         GenerationCaseName<SurfaceElementPick>);
 
 TEST_P(SplitCreateScenarioTest, ANewElementTakesThePlaceOfTheFirstAndBringsTheSideBackToZero) {
   StartSplit();

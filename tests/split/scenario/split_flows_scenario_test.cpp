@@ -56,13 +56,10 @@ class SplitFlowsScenarioTest : public SplitScenarioTest {
   }
   // The macro of what was made replays on a fresh scene to the same model.
   void ExpectTheJournalReplays() {
-    QARReplayJournalOnAFreshScene(box.part,
-                                  [this] {
-                                    MakeScene();
-                                    QARMacroJournal::StopRecording();
-                                    return box.part;
-                                  },
-                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
+    ExpectTheMacroReplaysOn([this] {
+      MakeScene();
+      QARMacroJournal::StopRecording();
+    });
   }
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../thickening/OneFaceExtractScenario.h"
 #include "ThicknessPanelControls.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
@@ -39,30 +40,22 @@ using Control = QARPanelControl;
 
 const char* kDiagnostic = "The face cannot be thickened here.";
 
-class ThicknessExtractScenarioTest : public QARBoxPartUserTest, public ::testing::WithParamInterface<bool> {
+const OneFaceExtractKind kThicknessExtract{
+    {"QARPrtModifyThickCom", "Thickness"}, kDiagnostic, QARSurfaceType, kThicknessMethods};
+
+class ThicknessExtractScenarioTest : public OneFaceExtractScenarioTest {
  protected:
-  void SetUp() override {
-    QARBoxPartUserTest::SetUp();
-    Fresh();
-  }
+  ThicknessExtractScenarioTest() : OneFaceExtractScenarioTest(kThicknessExtract) {}
   void TearDown() override {
-    QARSetOffsetsCannotBeBuilt(false);
-    QARSetVidDisplayRequired(false);
     QARPrtRecordServices::SetRecordMode(false);
-    QARBoxPartUserTest::TearDown();
+    OneFaceExtractScenarioTest::TearDown();
   }
   // A fresh session on a fresh box, its records and its journal on.
-  void Fresh() {
-    QARStartSessionRecords();
-    QARMacroJournal::StartRecording();
-  }
   void Reopen() {
     QARPrtRecordServices::SetRecordMode(false);
-    Open();
-    Fresh();
+    OneFaceExtractScenarioTest::Reopen();
+    QARMacroJournal::StartRecording();
   }
-  bool Widget() const { return GetParam(); }
-  const char* Name(const Control& control) const { return Widget() ? control.widget : control.classic; }
 
   // The older panels, with their field of faces thickened by the default thickness, whatever the
   // new feature's level: the host records and grants only level 2.
@@ -72,10 +65,8 @@ class ThicknessExtractScenarioTest : public QARBoxPartUserTest, public ::testing
   }
   void Start() {
     OlderPanels();
-    QARSetVidDisplayRequired(Widget());
-    ASSERT_NE(user->Start("QARPrtModifyThickCom"), nullptr);
+    StartKind();
   }
-  void PickFace(const char* label) { user->PickCell("face", label, "Pad.1"); }
   // With the older panels a pick leaves its field; the user clicks the field before each pick.
   void PickDefault(const char* label) {
     user->Click(Name(kDefaultFaces));
@@ -86,38 +77,16 @@ class ThicknessExtractScenarioTest : public QARBoxPartUserTest, public ::testing
     PickFace(label);
   }
 
-  QARSpecObject* ThicknessFeature() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("Thickness")) return child.get();
-    return nullptr;
-  }
+  QARSpecObject* ThicknessFeature() const { return Feature(); }
   QARIThick_var Thick() const { return QARIThick_var(ThicknessFeature()); }
-  void ThicknessCannotBeComputed() const {
-    ASSERT_NE(ThicknessFeature(), nullptr);
-    QARMfUpdateControl::FailNextUpdates(ThicknessFeature(), kDiagnostic, -1);
-  }
   // A thickness of one face (Top), its thickness typed, that cannot be computed.
   void OneFaceThicknessThatFails(const char* thickness) {
     Start();
     PickDefault("Top");
     user->Type(Name(kDefaultThickness), thickness);
-    ThicknessCannotBeComputed();
+    FeatureCannotBeComputed();
   }
-
-  static std::vector<QARRecord> ExtractQuestions() { return QARShownWindowsNamed("Extract Geometry"); }
-  static std::string ExpectedQuestion() {
-    return std::string(kDiagnostic) + "\n" + QARMsgCatalog::BuildMessage("QARPrtModifyThickCom", "Extract").str();
-  }
-  std::string ExpectedSetName() const { return QARExtractedSetName(ThicknessFeature()); }
-  QARSpecObject* SetAfterThickness() const { return QARSetRightAfter(ThicknessFeature()); }
-  long ExtractedAnywhere() const {
-    return box.part->CountDescendantsOfType(QARSurfaceType) + box.part->CountDescendantsOfType(QAROffsetType) +
-           box.part->CountDescendantsOfType("GeometricalSet") +
-           box.part->CountDescendantsOfType("OrderedGeometricalSet");
-  }
-  static bool CommandOpen() { return QARPrtModifyCmd::GetCurrent() != nullptr; }
-  bool PanelShown() const { return Widget() ? QARShownWidgetPanel() != nullptr : QARShownClassicPanel() != nullptr; }
-  static Strings Calls() { return QARJournalCalls(kThicknessMethods); }
+  QARSpecObject* SetAfterThickness() const { return SetAfterFeature(); }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -149,26 +118,15 @@ TEST_P(ThicknessExtractScenarioTest, TheQuestionIsAskedOnlyForOneFaceToThickenAl
     for (const std::string& face : c.otherFaces) PickOther(face.c_str());
     ASSERT_EQ(Thick()->GetFacesToThickenCount(), static_cast<int>(c.faces.size()));
     ASSERT_EQ(Thick()->GetOtherThicknessFacesCount(), static_cast<int>(c.otherFaces.size()));
-    if (c.fails) ThicknessCannotBeComputed();
+    if (c.fails) FeatureCannotBeComputed();
     // Were the question asked, the answer would be No: nothing is extracted in any case here.
-    QARScriptedUser::Answer(false);
-    user->OK();
-    EXPECT_EQ(ExtractQuestions().size(), c.asked ? 1u : 0u);
-    EXPECT_EQ(SetAfterThickness(), nullptr);
-    EXPECT_EQ(ExtractedAnywhere(), 0);
-    EXPECT_EQ(CommandOpen(), c.fails) << "a failed OK keeps the command";
-    if (CommandOpen()) user->Cancel();
+    ExpectAskedAndNothingExtracted(c.asked, c.fails);
   }
 }
 
 TEST_P(ThicknessExtractScenarioTest, TheQuestionGivesTheUpdateDiagnosticThenTheExtractText) {
   OneFaceThicknessThatFails("4");
-  QARScriptedUser::Answer(false);
-  user->OK();
-  const auto asked = ExtractQuestions();
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].text, ExpectedQuestion());
-  if (CommandOpen()) user->Cancel();
+  ExpectTheQuestionGivesTheDiagnosticThenTheExtractText();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -180,27 +138,14 @@ TEST_P(ThicknessExtractScenarioTest, TheQuestionGivesTheUpdateDiagnosticThenTheE
 // the thickness.
 TEST_P(ThicknessExtractScenarioTest, YesKeepsTheThicknessDeactivatedAndExtractsItsFaceIntoASetAfterIt) {
   OneFaceThicknessThatFails("4");
-  QARScriptedUser::Answer(true);
-  user->OK();
+  AnswerAtOK(true);
 
-  ASSERT_EQ(ExtractQuestions().size(), 1u);
-  EXPECT_FALSE(CommandOpen()) << "OK completes";
-  EXPECT_FALSE(PanelShown());
-  QARSpecObject* thickness = ThicknessFeature();
-  ASSERT_NE(thickness, nullptr) << "the thickness is kept";
-  EXPECT_EQ(QARIMechanicalProperties_var(thickness)->IsInactive(), 1);
-  EXPECT_EQ(QARIUpdateError_var(thickness)->IsInError(), 0) << "the update error is gone";
-  EXPECT_FALSE(QARMfUpdateControl::IsInError(thickness));
+  ExpectYesKeptTheFeatureDeactivatedWithASetAfterIt();
   EXPECT_EQ(Thick()->GetFacesToThickenCount(), 1);
   EXPECT_EQ(Calls(), (Strings{"AddNewThickness", "AddFaceToThicken"}));
 
   QARSpecObject* set = SetAfterThickness();
-  ASSERT_NE(set, nullptr) << "a set right after the thickness";
-  EXPECT_TRUE(set->IsSubTypeOf("GeometricalSet")) << "the thickness lies in a body";
-  EXPECT_EQ(set->GetName().str(), ExpectedSetName());
-  EXPECT_EQ(
-      box.part->CountDescendantsOfType("GeometricalSet") + box.part->CountDescendantsOfType("OrderedGeometricalSet"),
-      1);
+  ASSERT_NE(set, nullptr);
 
   const auto& made = set->GetChildren();
   ASSERT_EQ(made.size(), 2u) << "the face's surface and its offset";
@@ -262,27 +207,7 @@ TEST_P(ThicknessExtractScenarioTest, TheOffsetFollowsTheThicknessSmoothingAndReg
     const QARIZVNOffset_var offset(set->GetChildren()[1].get());
     ASSERT_TRUE(offset);
     EXPECT_DOUBLE_EQ(offset->GetOffset()->GetRealValue(), 3.0);
-    if (c.copied) {
-      EXPECT_EQ(offset->GetRegularization(), c.regularisation);
-    } else {
-      EXPECT_NE(offset->GetRegularization(), c.regularisation);
-    }
-    if (c.smoothingType == 3) {
-      EXPECT_EQ(offset->GetSmoothingType(), 3);
-      const QARIQvoParm_var deviation = offset->GetMaximumDeviation();
-      ASSERT_TRUE(deviation);
-      EXPECT_EQ(deviation->GetName().str(), "MaxDeviation");
-      EXPECT_EQ(deviation->GetMagnitude(), QARParmLength);
-      EXPECT_DOUBLE_EQ(deviation->GetRealValue(), c.deviation);
-    } else {
-      EXPECT_FALSE(offset->GetMaximumDeviation()) << "only a manual smoothing has a deviation";
-      if (c.smoothingType == 2) {
-        EXPECT_EQ(offset->GetSmoothingType(), 2);
-      } else {
-        EXPECT_NE(offset->GetSmoothingType(), 2);
-        EXPECT_NE(offset->GetSmoothingType(), 3);
-      }
-    }
+    ExpectTheOffsetTakes(offset, c.smoothingType, c.deviation, c.regularisation, c.copied);
   }
 }
 
@@ -312,9 +237,8 @@ TEST_P(ThicknessExtractScenarioTest, AnEditedThicknessThatFailsIsOfferedTheExtra
         QARShownClassicControl(kDefaultFaces.classic) == nullptr && QARShownWidget(kDefaultFaces.widget) == nullptr,
         newer)
         << "the newer panels have no field of faces to thicken";
-    ThicknessCannotBeComputed();
-    QARScriptedUser::Answer(true);
-    user->OK();
+    FeatureCannotBeComputed();
+    AnswerAtOK(true);
     ASSERT_EQ(ExtractQuestions().size(), 1u);
     EXPECT_FALSE(CommandOpen());
     EXPECT_EQ(QARIMechanicalProperties_var(thickness)->IsInactive(), 1);
@@ -332,14 +256,7 @@ TEST_P(ThicknessExtractScenarioTest, AnEditedThicknessThatFailsIsOfferedTheExtra
 // thickness is still kept deactivated and OK still ends.
 TEST_P(ThicknessExtractScenarioTest, AFactoryThatMakesNothingLeavesTheThicknessDeactivatedAndOKEnded) {
   OneFaceThicknessThatFails("4");
-  QARZVNFactoryControl::RefuseNextDatums(-1);
-  QARScriptedUser::Answer(true);
-  user->OK();
-  ASSERT_EQ(ExtractQuestions().size(), 1u);
-  EXPECT_FALSE(CommandOpen());
-  ASSERT_NE(ThicknessFeature(), nullptr);
-  EXPECT_EQ(QARIMechanicalProperties_var(ThicknessFeature())->IsInactive(), 1);
-  EXPECT_EQ(box.part->CountDescendantsOfType(QARSurfaceType) + box.part->CountDescendantsOfType(QAROffsetType), 0);
+  ExpectYesWithAFactoryThatMakesNothingLeavesNothingHalfMade();
 }
 
 // An offset that cannot be built while the geometry is extracted: its error is shown in the error
@@ -347,40 +264,13 @@ TEST_P(ThicknessExtractScenarioTest, AFactoryThatMakesNothingLeavesTheThicknessD
 TEST_P(ThicknessExtractScenarioTest, AnOffsetThatCannotBeBuiltIsShownAndOKStillEnds) {
   QARDeclareOffsetsThatCanFail();
   OneFaceThicknessThatFails("4");
-  QARSetOffsetsCannotBeBuilt(true);
-  QARScriptedUser::Answer(true);
-  user->OK();
-  QARSetOffsetsCannotBeBuilt(false);
-  ASSERT_EQ(ExtractQuestions().size(), 1u);
-  Strings shown;
-  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-    if (record.subject != "Extract Geometry") shown.push_back(record.text);
-  EXPECT_EQ(shown, Strings{kQAROffsetDiagnostic}) << "the offset's error is shown in the error panel";
-  EXPECT_FALSE(CommandOpen());
-  ASSERT_NE(ThicknessFeature(), nullptr);
-  EXPECT_EQ(QARIMechanicalProperties_var(ThicknessFeature())->IsInactive(), 1);
+  ExpectYesWithOffsetsThatCannotBeBuiltShowsTheirError();
 }
 
 // The manual smoothing and its deviation chosen in the panel reach every offset extracted.
 TEST_P(ThicknessExtractScenarioTest, TheSmoothingChosenInThePanelReachesTheOffsets) {
   OneFaceThicknessThatFails("3");
-  user->Select(Name(kSmoothing), "1");
-  user->Type(Name(kMaxDeviation), "0.3");
-  QARScriptedUser::Answer(true);
-  user->OK();
-  ASSERT_EQ(ExtractQuestions().size(), 1u);
-  EXPECT_FALSE(CommandOpen());
-  QARSpecObject* set = SetAfterThickness();
-  ASSERT_NE(set, nullptr);
-  const auto& made = set->GetChildren();
-  ASSERT_EQ(made.size(), 2u);
-  for (size_t i = 1; i < made.size(); ++i) {
-    const QARIZVNOffset_var offset(made[i].get());
-    ASSERT_TRUE(offset);
-    EXPECT_EQ(offset->GetSmoothingType(), 3);
-    ASSERT_TRUE(offset->GetMaximumDeviation());
-    EXPECT_DOUBLE_EQ(offset->GetMaximumDeviation()->GetRealValue(), 0.3);
-  }
+  ExpectTheSmoothingChosenInThePanelReachesTheOffsets(kSmoothing, kMaxDeviation, 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -391,31 +281,11 @@ TEST_P(ThicknessExtractScenarioTest, TheSmoothingChosenInThePanelReachesTheOffse
 // the command stays open on its panel; once the thickness can be computed, OK ends as usual.
 TEST_P(ThicknessExtractScenarioTest, NoExtractsNothingAndLeavesTheCommandOpenAsAFailedOK) {
   OneFaceThicknessThatFails("4");
-  QARScriptedUser::Answer(false);
-  user->OK();
-  ASSERT_EQ(ExtractQuestions().size(), 1u);
-  EXPECT_TRUE(CommandOpen());
-  EXPECT_TRUE(PanelShown());
-  QARSpecObject* thickness = ThicknessFeature();
-  ASSERT_NE(thickness, nullptr);
-  EXPECT_EQ(QARIMechanicalProperties_var(thickness)->IsInactive(), 0);
-  EXPECT_TRUE(QARMfUpdateControl::IsInError(thickness)) << "as the update left it";
+  ExpectNoLeavesTheFeatureInErrorAndTheCommandOpen();
   EXPECT_EQ(Thick()->GetFacesToThickenCount(), 1);
   EXPECT_DOUBLE_EQ(Thick()->GetDefaultThickness(), 4.0);
-  EXPECT_EQ(SetAfterThickness(), nullptr);
-  EXPECT_EQ(ExtractedAnywhere(), 0);
 
-  QARScriptedUser::Answer(false);
-  user->OK();
-  EXPECT_EQ(ExtractQuestions().size(), 2u) << "asked again at the next failed OK";
-  EXPECT_TRUE(CommandOpen());
-
-  QARMfUpdateControl::ClearFailures(thickness);
-  user->OK();
-  EXPECT_FALSE(CommandOpen());
-  EXPECT_EQ(ExtractQuestions().size(), 2u);
-  EXPECT_EQ(QARIMechanicalProperties_var(ThicknessFeature())->IsInactive(), 0);
-  EXPECT_EQ(ExtractedAnywhere(), 0);
+  ExpectAskedAgainThenOKEndsOnceComputed();
   EXPECT_EQ(Thick()->GetFacesToThickenCount(), 1);
 }
 
@@ -432,30 +302,14 @@ TEST_P(ThicknessExtractScenarioTest, AnEditedThicknessAnsweredNoThenCancelledIsA
   QARSetVidDisplayRequired(Widget());
   ASSERT_NE(user->Edit(thickness->GetName().str()), nullptr);
   user->Type(Name(kDefaultThickness), "5");
-  ThicknessCannotBeComputed();
-  QARScriptedUser::Answer(false);
-  user->OK();
-  ASSERT_EQ(ExtractQuestions().size(), 1u);
-  ASSERT_TRUE(CommandOpen());
-  QARMfUpdateControl::ClearFailures(thickness);
-  user->Cancel();
-  EXPECT_FALSE(CommandOpen());
-  ASSERT_EQ(ThicknessFeature(), thickness) << "the edited thickness stays";
+  ExpectNoThenCancelKeepsTheEditedFeature(thickness);
   EXPECT_DOUBLE_EQ(Thick()->GetDefaultThickness(), 2.0);
   EXPECT_EQ(Thick()->GetFacesToThickenCount(), 1);
-  EXPECT_EQ(QARIMechanicalProperties_var(thickness)->IsInactive(), 0);
-  EXPECT_EQ(ExtractedAnywhere(), 0);
 }
 
 TEST_P(ThicknessExtractScenarioTest, NoThenCancelTakesTheNewThicknessAway) {
   OneFaceThicknessThatFails("4");
-  QARScriptedUser::Answer(false);
-  user->OK();
-  ASSERT_TRUE(CommandOpen());
-  user->Cancel();
-  EXPECT_FALSE(CommandOpen());
-  EXPECT_EQ(ThicknessFeature(), nullptr);
-  EXPECT_EQ(ExtractedAnywhere(), 0);
+  ExpectNoThenCancelTakesTheNewFeatureAway();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -473,10 +327,7 @@ class ThicknessExtractGenerationsTest : public QARBoxPartUserTest {
 
 // The same gestures and the same answer give the same journal and the same set with either panel.
 TEST_F(ThicknessExtractGenerationsTest, BothPanelsJournalTheSameAndExtractTheSame) {
-  std::array<Strings, 2> journals;
-  std::array<Strings, 2> made;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
+  ExpectBothPanelsJournalAndExtractTheSame(*this, kThicknessExtract, 2, [this](bool widget) -> QARSpecObject* {
     QARPrtRecordServices::SetRecordMode(false);
     Open();
     QARStartSessionRecords();
@@ -484,30 +335,15 @@ TEST_F(ThicknessExtractGenerationsTest, BothPanelsJournalTheSameAndExtractTheSam
     QARPrtRecordServices::SetRecordMode(true);
     QARPrtRecordServices::GrantLevel(kRecordName, 2);
     QARSetVidDisplayRequired(widget);
-    ASSERT_NE(user->Start("QARPrtModifyThickCom"), nullptr);
-    user->Click(widget ? kDefaultFaces.widget : kDefaultFaces.classic);
+    if (!user->Start("QARPrtModifyThickCom")) return nullptr;
+    user->Click(kDefaultFaces.Named(widget));
     user->PickCell("face", "Top", "Pad.1");
-    user->Type(widget ? kDefaultThickness.widget : kDefaultThickness.classic, "4");
+    user->Type(kDefaultThickness.Named(widget), "4");
     QARSpecObject* thickness = nullptr;
     for (const auto& child : box.body->GetChildren())
       if (child->IsSubTypeOf("Thickness")) thickness = child.get();
-    ASSERT_NE(thickness, nullptr);
-    QARMfUpdateControl::FailNextUpdates(thickness, kDiagnostic, -1);
-    QARScriptedUser::Answer(true);
-    user->OK();
-    QARSetVidDisplayRequired(false);
-    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
-    QARSpecObject* father = thickness->GetFatherObject();
-    const int position = father->GetChildPosition(thickness);
-    ASSERT_LT(position, static_cast<int>(father->GetChildren().size()));
-    QARSpecObject* set = father->GetChildren()[position].get();
-    Strings names{set->GetName().str()};
-    for (const auto& child : set->GetChildren()) names.push_back(child->GetName().str());
-    made[widget ? 1 : 0] = names;
-  }
-  EXPECT_EQ(journals[0], journals[1]);
-  EXPECT_EQ(made[0], made[1]);
-  EXPECT_EQ(made[0].size(), 3u);
+    return thickness;
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, ThicknessExtractScenarioTest, ::testing::Bool(), GenerationNameOfWidgetFlag);

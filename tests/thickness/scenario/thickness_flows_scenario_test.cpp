@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../thickening/ThickeningFlowsScenario.h"
 #include "ThicknessPanelControls.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
@@ -43,33 +44,17 @@ using Strings = std::vector<std::string>;
 
 using Control = QARPanelControl;
 
-// The box "Pad.1" of the main body, and in the geometrical set "Volumes" the volume "Volume.1": a
-// cylinder (faces "Lateral", "Top", "Bottom") that reports itself a volume.
-class ThicknessFlowsScenarioTest : public QARBoxPartUserTest, public ::testing::WithParamInterface<bool> {
+const ThickeningFlowsKind kThicknessFlows{
+    {"QARPrtModifyThickCom", "Thickness"}, kThicknessMethods, {"ReferenceElement", "SupportSelector"}};
+
+// The thickening scene with the volume "Volume.1" beside the box.
+class ThicknessFlowsScenarioTest : public ThickeningFlowsScenarioTest {
  protected:
-  void SetUp() override {
-    QARBoxPartUserTest::SetUp();
-    AddVolume();
-    QARMacroJournal::StartRecording();
-  }
-  void AddVolume() {
-    QARSpecObject* volumes = QARAddTestFeature(box.part, "GeometricalSet", "Volumes");
-    volume = QARSceneBuilder::AddCylinder("Volume.1", volumes, QARMathPoint(0, 100, 0), 20.0, 20.0);
-    volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
-    QARSceneBuilder::SetUpToDate(box.part);
-  }
+  ThicknessFlowsScenarioTest() : ThickeningFlowsScenarioTest(kThicknessFlows) {}
   void TearDown() override {
-    QARSetVidDisplayRequired(false);
     QARPrtRecordServices::SetRecordMode(false);
-    QARBoxPartUserTest::TearDown();
+    ThickeningFlowsScenarioTest::TearDown();
   }
-  void Open() {
-    QARBoxPartUserTest::Open();
-    AddVolume();
-    QARStartSessionRecords();
-  }
-  bool Widget() const { return GetParam(); }
-  const char* Name(const Control& control) const { return Widget() ? control.widget : control.classic; }
 
   // The older generation of panels: the host records and grants only level 2 of the thickness's
   // record level.
@@ -77,50 +62,12 @@ class ThicknessFlowsScenarioTest : public QARBoxPartUserTest, public ::testing::
     QARPrtRecordServices::SetRecordMode(true);
     QARPrtRecordServices::GrantLevel("PartThickness_TQZVersion", 2);
   }
-  // In the volume context the user works in the set of the volumes, after the volume.
-  QARCommand* Start(const char* argument = nullptr) {
-    QARSetVidDisplayRequired(Widget());
-    if (argument) QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(volume));
-    QARCommand* command =
-        argument ? user->Start("QARPrtModifyThickCom", argument) : user->Start("QARPrtModifyThickCom");
-    EXPECT_NE(command, nullptr);
-    return command;
-  }
-  void PickFace(const char* label, const char* owner = "Pad.1") { user->PickCell("face", label, owner); }
-  void ClickField(const Control& field) { user->Click(Name(field)); }
 
-  QARSpecObject* ThicknessObject() const {
-    for (QARSpecObject* father : {box.body, volume->GetFatherObject()})
-      for (const auto& child : father->GetChildren())
-        if (child->IsSubTypeOf("Thickness")) return child.get();
-    return nullptr;
-  }
+  QARSpecObject* ThicknessObject() const { return KindFeature(); }
   QARIThick_var Thick() const { return QARIThick_var(ThicknessObject()); }
 
-  static std::string State() {
-    auto* command = dynamic_cast<QARStateCommand*>(QARPrtModifyCmd::GetCurrent());
-    if (!command) return "(no thickness command)";
-    const char* name = command->GetCurrentStateName();
-    return name ? name : "(no state)";
-  }
-  static bool Running() { return !QARCommandSelector::Get().GetRunningCommands().empty(); }
-  static Strings Calls(int first = 1) { return QARJournalCalls(kThicknessMethods, first); }
-  static int Mark() { return QARMacroJournal::GetItemCount() + 1; }
-  static std::string LineOf(const char* method, int n = 1) { return QARJournalLineOf(method, n); }
-
-  static Strings Labels(const QARListValQARISpecObject_var& faces) { return QARCellLabels(faces); }
   Strings FacesToThicken() const { return Thick() ? Labels(Thick()->GetFacesToThicken()) : Strings{"(none)"}; }
   Strings OtherFaces() const { return Thick() ? Labels(Thick()->GetOtherThicknessFaces()) : Strings{"(none)"}; }
-
-  // The support the panel's support field shows.
-  QARBaseUnknown* SupportShown() const {
-    if (Widget()) {
-      auto* field = QARWidgetControl<QARKstVidSelector>("SupportSelector");
-      return field ? field->GetFeatureInSelector() : nullptr;
-    }
-    auto* field = QARClassicControl<QARZVNUISelector>("ReferenceElement");
-    return field ? field->GetShownElement() : nullptr;
-  }
 
   bool AssembleResultChecked() const {
     if (Widget()) {
@@ -134,8 +81,6 @@ class ThicknessFlowsScenarioTest : public QARBoxPartUserTest, public ::testing::
     QARDialog* check = QARShownClassicControl("Assemble Result");
     return check ? check->GetSensitivity() : 0;
   }
-
-  QARSpecObject* volume = nullptr;
 };
 
 // With the older panels the command starts in the field of the faces thickened by the default
@@ -194,13 +139,7 @@ TEST_P(ThicknessFlowsScenarioTest, AFaceWithItsOwnThicknessIsJournaledByTheFaceA
 
   user->OK();
   EXPECT_FALSE(Running());
-  QARReplayJournalOnAFreshScene(box.part,
-                                [this] {
-                                  Open();
-                                  QARMacroJournal::StopRecording();
-                                  return box.part;
-                                },
-                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
+  ExpectTheMacroReplaysOnAFreshScene();
 }
 
 // At the level 110 of the thickness the newer panels start in the field of the faces with their own thickness and stay
@@ -287,28 +226,13 @@ TEST_P(ThicknessFlowsScenarioTest, TheAssembleResultOptionIsOfferedCheckedToANew
 // its Cancel gives the thickness back as it was.
 TEST_P(ThicknessFlowsScenarioTest, CancelTakesTheNewThicknessAwayAndAnEditStartsWithoutACreation) {
   OlderPanels();
-  Start();
-  PickFace("Top");
-  user->Cancel();
-  EXPECT_FALSE(Running());
-  EXPECT_FALSE(Thick());
+  ExpectCancelTakesTheNewFeatureAway();
 
-  Start();
-  PickFace("Top");
-  user->OK();
-  ASSERT_TRUE(Thick());
-  const std::string made = QARModelFingerprint(box.part);
-  const int mark = Mark();
-  QARSetVidDisplayRequired(Widget());
-  ASSERT_NE(user->Edit(ThicknessObject()->GetName().str()), nullptr);
-  EXPECT_EQ(Calls(mark), Strings{});
-  EXPECT_EQ(State(), "SecondState");
+  const EditStart start = MadeWithTopThenEdited();
   EXPECT_TRUE(QARShownOKOffered());
   PickFace("Top");
-  EXPECT_EQ(Calls(mark), Strings{"WithdrawFaceToThicken"});
-  user->Cancel();
-  EXPECT_FALSE(Running());
-  EXPECT_EQ(QARModelFingerprint(box.part), made);
+  EXPECT_EQ(Calls(start.mark), Strings{"WithdrawFaceToThicken"});
+  ExpectCancelLeavesThePartAsMade(start);
 }
 
 // A thickness of one face to thicken that cannot be computed: OK offers to extract its geometry, Yes
@@ -318,18 +242,7 @@ TEST_P(ThicknessFlowsScenarioTest, TheExtractionAcceptedAtOKIsJournaledAndReplay
   OlderPanels();
   Start();
   PickFace("Top");
-  QARMfUpdateControl::FailNextUpdates(ThicknessObject(), "The thickness cannot be computed.", -1);
-  QARScriptedUser::Answer(true);
-  user->OK();
-  EXPECT_FALSE(Running());
-  EXPECT_EQ(box.part->CountDescendantsOfType("GeometricalSet"), 2) << "the volumes' set and the extraction's";
-  QARReplayJournalOnAFreshScene(box.part,
-                                [this] {
-                                  Open();
-                                  QARMacroJournal::StopRecording();
-                                  return box.part;
-                                },
-                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
+  ExpectTheExtractionAcceptedAtOKReplays("The thickness cannot be computed.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, ThicknessFlowsScenarioTest, ::testing::Bool(), GenerationNameOfWidgetFlag);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../../thickening/ThickeningScenario.h"
 #include "ThicknessPanelControls.h"
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
@@ -66,36 +67,16 @@ void ExpectTheMacroReplaysToThePartMade(const QARTestBoxPart& box, const std::fu
   EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), made);
 }
 
-class ThicknessScenarioTest : public QARBoxPartUserTest, public ::testing::WithParamInterface<bool> {
+const ThickeningKind kThickness{"QARPrtModifyThickCom", "Thickness"};
+
+class ThicknessScenarioTest : public ThickeningGenerationTest {
  protected:
-  void SetUp() override {
-    QARBoxPartUserTest::SetUp();
-    QARMacroJournal::StartRecording();
-  }
-  // A fresh session on a fresh box, its records and its journal on.
-  void Open() {
-    QARBoxPartUserTest::Open();
-    QARStartSessionRecords();
-    QARMacroJournal::StartRecording();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    QARPrtRecordServices::SetRecordMode(false);
-    QARBoxPartUserTest::TearDown();
-  }
-  bool Widget() const { return GetParam(); }
-  const char* Name(const Control& control) const { return Widget() ? control.widget : control.classic; }
+  ThicknessScenarioTest() : ThickeningGenerationTest(kThickness) {}
 
   // The older panels whatever the new feature's level: the host records and grants only level 2.
   static void OlderPanels() {
     QARPrtRecordServices::SetRecordMode(true);
     QARPrtRecordServices::GrantLevel(kRecordName, 2);
-  }
-  QARCommand* Start() {
-    QARSetVidDisplayRequired(Widget());
-    QARCommand* command = user->Start("QARPrtModifyThickCom");
-    EXPECT_NE(command, nullptr);
-    return command;
   }
   QARCommand* Edit(QARSpecObject* thickness) {
     QARSetVidDisplayRequired(Widget());
@@ -103,8 +84,6 @@ class ThicknessScenarioTest : public QARBoxPartUserTest, public ::testing::WithP
     EXPECT_NE(command, nullptr);
     return command;
   }
-  void PickFace(const char* label) { user->PickCell("face", label, "Pad.1"); }
-  void ClickField(const Control& field) { user->Click(Name(field)); }
   // With the older panels a pick leaves its field; the user clicks the field again before the next.
   void PickDefault(const char* label) {
     ClickField(kDefaultFaces);
@@ -140,14 +119,7 @@ class ThicknessScenarioTest : public QARBoxPartUserTest, public ::testing::WithP
   static bool OKEnabled() { return QARShownOKOffered(); }
 
   // The faces the older panels list as faces to thicken.
-  int DefaultFacesShown() const {
-    if (Widget()) {
-      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kDefaultFaces.widget);
-      return list ? list->GetObjectList().Size() : -1;
-    }
-    auto* field = QARClassicControl<QARZVNUISelectorMulti>(kDefaultFaces.classic);
-    return field ? field->GetFeatureCount() : -1;
-  }
+  int DefaultFacesShown() const { return QARShownListedCount(kDefaultFaces, Widget()); }
   // The rows of faces with their own thickness (the widget's empty last row aside).
   int OtherRowsShown() const {
     if (Widget()) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../../surfacepanel/SurfaceCommandScene.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -87,7 +88,7 @@ inline constexpr ThickControl kRowSecond{"SecondOffsetFrame", "Offset_Bot1"};
 inline const std::set<std::string> kThickMethods{"AddNewThickSurface", "AddNewVolumeThickSurface", "put_Surface",
                                                  "swap_OffsetSide"};
 
-class ThickSurfaceScene : public QARScenarioSceneTest {
+class ThickSurfaceScene : public SurfaceCommandScene {
  protected:
   void SetUp() override {
     QARScenarioSceneTest::SetUp();
@@ -99,8 +100,6 @@ class ThickSurfaceScene : public QARScenarioSceneTest {
   }
 
  public:
-  bool Widget() const { return generation == Generation::Widget; }
-
   // ---- The scene --------------------------------------------------------------------------------
   // A fresh session: the box part (100 x 50 x 20), and in the geometrical set "Elements" the plane
   // "Plane.1", the one-face planar surface "Flat", the three-face surface "Strip" and the two-face
@@ -149,14 +148,12 @@ class ThickSurfaceScene : public QARScenarioSceneTest {
     return started;
   }
   // The edit of the last thick surface (its edit extension) with the panel generation of the test.
-  QARCommand* Edit() {
+  QARCommand* Edit() override {
     QARSetVidDisplayRequired(Widget());
     started = user->Edit(FeatureName());
     EXPECT_NE(Definition(), nullptr);
     return started;
   }
-  static QARPrtModifyCmd* Definition() { return QARPrtModifyCmd::GetCurrent(); }
-  bool Running() const { return started && QARCommandSelector::Get().IsRunning(started); }
   // A thick surface of the surface made and validated through the user's acts, the first offset
   // typed when given.
   void MakeThickSurface(const char* surface = "Strip", const char* firstOffset = nullptr, int clicksOnArrows = 0) {
@@ -169,22 +166,13 @@ class ThickSurfaceScene : public QARScenarioSceneTest {
   }
 
   // ---- The user's acts on either panel ------------------------------------------------------------
-  const char* Name(const ThickControl& control) const { return Widget() ? control.widget : control.classic; }
   void Click(const ThickControl& control) { user->Click(Name(control)); }
   void Type(const ThickControl& control, const char* value) { user->Type(Name(control), value); }
-  void SelectLine(const ThickControl& combo, int line) { user->Select(Name(combo), std::to_string(line)); }
-  void CheckBox(const ThickControl& box, bool on) { user->Check(Name(box), on); }
   // The user turns to the faces with other offsets (the classic sub-element panel opened, the
   // widget's table clicked), then picks a face of the surface in the view.
   void WorkOnOtherFaces() { Click(kOtherFaces); }
   void PickFaceOf(const char* surface, int face) {
     user->PickCell("face", ("Face." + std::to_string(face)).c_str(), surface);
-  }
-  // A click on the first side arrow.
-  void ClickArrow() {
-    QARAuiMultiInvertor* arrows = Arrows();
-    ASSERT_NE(arrows, nullptr);
-    ASSERT_TRUE(arrows->ClickSub(1));
   }
 
   // ---- What the model holds -----------------------------------------------------------------------
@@ -231,16 +219,7 @@ class ThickSurfaceScene : public QARScenarioSceneTest {
     return QARSceneBuilder::TemporaryColourOf(box.part->FindByName(surface), ("Face." + std::to_string(face)).c_str());
   }
 
-  // ---- The side arrows ----------------------------------------------------------------------------
-  static QARAuiMultiInvertor* Arrows() { return QARSideArrowsOf(Definition()); }
-  static bool ArrowsShown() { return QARSideArrowsShown(Definition()); }
-  static std::vector<QARMathDirection> ArrowDirections() { return QARSideArrowDirections(Definition()); }
-
   // ---- What the panels show -----------------------------------------------------------------------
-  bool HasControl(const ThickControl& control) const { return QARShownControlPresent(control, Widget()); }
-  int ComboLine(const ThickControl& combo) const { return QARShownComboLine(combo, Widget()); }
-  bool Enabled(const ThickControl& control) const { return QARShownControlEnabled(control, Widget()); }
-  bool Checked(const ThickControl& control) const { return QARShownControlChecked(control, Widget()); }
   // The parameter that the panel's editor of that control edits; null without one.
   QARIQvoParm* ParameterOf(const ThickControl& control) const {
     if (Widget()) {
@@ -285,27 +264,15 @@ class ThickSurfaceScene : public QARScenarioSceneTest {
     QARDialog* button = QARShownClassicControl(kOtherFaces.classic);
     return button && button->GetSensitivity() != QARDlgDisable;
   }
-  static bool PanelShown() { return QARShownClassicPanel() != nullptr || QARShownWidgetPanel() != nullptr; }
-  static bool OKOffered() { return QARShownOKOffered(); }
 
   // ---- Journal and messages ----------------------------------------------------------------------
-  static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
   // The thick surface's methods from the item at position first (from 1), in order.
   static std::vector<std::string> ThickMethods(int first = 1) { return QARJournalCalls(kThickMethods, first); }
   static std::string LineOf(const char* method, int n = 1) { return QARJournalLineOf(method, n); }
-  static int NextItem() { return QARMacroJournal::GetItemCount() + 1; }
   static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
 
-  Generation generation = Generation::Classic;
   QARSpecObject* elements = nullptr;
-  QARCommand* started = nullptr;
 };
 
 // The scene played with each panel generation.
-class ThickSurfaceScenarioTest : public ThickSurfaceScene, public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    ThickSurfaceScene::SetUp();
-  }
-};
+class ThickSurfaceScenarioTest : public QARGenerationTest<ThickSurfaceScene> {};

@@ -44,13 +44,10 @@ class ThickSurfaceFlowsScenarioTest : public ThickSurfaceScenarioTest {
   QARISpecObject* Named(const char* name) const { return QARISpecObject_var(box.part->FindByName(name)).get(); }
   // The macro of what was made replays on a fresh scene to the same model.
   void ExpectTheJournalReplays() {
-    QARReplayJournalOnAFreshScene(box.part,
-                                  [this] {
-                                    MakeScene();
-                                    QARMacroJournal::StopRecording();
-                                    return box.part;
-                                  },
-                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
+    ExpectTheMacroReplaysOn([this] {
+      MakeScene();
+      QARMacroJournal::StopRecording();
+    });
   }
 };
 

@@ -577,10 +577,4 @@ class TrimScene : public QARSessionTest {
 };
 
 // The scene played with each panel generation.
-class TrimScenarioTest : public TrimScene, public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    TrimScene::SetUp();
-  }
-};
+class TrimScenarioTest : public QARGenerationTest<TrimScene> {};

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../pattern/scenario/PatternEditScene.h"
 #include "framework/agents/QARPrtObjectAgent.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
@@ -72,7 +73,7 @@ inline constexpr Spot kItemCentre = {50.0, 25.0};
 inline const Spots kPoints1 = {{20.0, 10.0}, {80.0, 10.0}, {80.0, 40.0}};  // "Points.1"
 inline const Spots kPoints2 = {{30.0, 40.0}, {70.0, 40.0}};                // "Points.2"
 
-class UserPatternScene : public QARScenarioSceneTest {
+class UserPatternScene : public PatternEditScene {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
@@ -80,8 +81,6 @@ class UserPatternScene : public QARScenarioSceneTest {
   }
 
  public:
-  bool Widget() const { return generation == Generation::Widget; }
-
   // ---- The scene --------------------------------------------------------------------------------
   // A fresh session holding the box part with the boss "Boss.1" on its top, the set "References" with the sketches of
   // points "Points.1" (three points), "Points.2" (two) and "Centre.1" (its one point straight above the item's centre),
@@ -162,17 +161,7 @@ class UserPatternScene : public QARScenarioSceneTest {
   }
 
   // ---- Starting and ending ------------------------------------------------------------------------
-  // The edit of the pattern with the panel generation of the test; the definition command it runs.
-  QARPrtModifyCmd* OpenEdit() {
-    QARSetVidDisplayRequired(Widget());
-    editCommand = user->Edit("UserPattern.1");
-    QARPrtModifyCmd* definition = QARPrtModifyCmd::GetCurrent();
-    EXPECT_NE(definition, nullptr);
-    EXPECT_STREQ(definition ? definition->IsA() : "", "QARPrtModifyUserPatternCommand");
-    return definition;
-  }
-  static QARPrtModifyCmd* Definition() { return QARPrtModifyCmd::GetCurrent(); }
-  bool EditRunning() const { return editCommand && QARCommandSelector::Get().IsRunning(editCommand); }
+  QARPrtModifyCmd* OpenEdit() override { return OpenEditOf("UserPattern.1", "QARPrtModifyUserPatternCommand"); }
 
   // ---- The user's acts on either panel ------------------------------------------------------------
   std::string PositionsFieldName() const { return Widget() ? "PositionSelector" : "FraRefPos"; }
@@ -224,22 +213,6 @@ class UserPatternScene : public QARScenarioSceneTest {
   }
 
   // ---- What the panels show -----------------------------------------------------------------------
-  QARDlgDialog* ClassicPanel() const { return Definition() ? Definition()->GiveMyPanel() : nullptr; }
-  QARVidFraDialog* WidgetDialog() const { return Definition() ? Definition()->GiveMyVidPanel() : nullptr; }
-  QARVidCtl* WidgetOfDialog() const {
-    QARVidFraDialog* dialog = WidgetDialog();
-    return dialog ? dynamic_cast<QARVidCtl*>(dialog->GetApplicativeWidget()) : nullptr;
-  }
-  template <class Control>
-  Control* WidgetChild(const char* name) const {
-    QARVidCtl* widget = WidgetOfDialog();
-    return widget ? dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name)) : nullptr;
-  }
-  template <class Control>
-  Control* ClassicControl(const char* name) const {
-    QARDlgDialog* panel = ClassicPanel();
-    return panel ? dynamic_cast<Control*>(panel->FindDialog(name)) : nullptr;
-  }
 
   // The elements the positions field lists, in order.
   std::vector<QARBaseUnknown*> ShownPositions() const {
@@ -273,19 +246,6 @@ class UserPatternScene : public QARScenarioSceneTest {
       return list->GetElement(1);
     return field ? field->GetShownElement() : nullptr;
   }
-  // The objects the objects field lists.
-  std::vector<QARBaseUnknown*> ShownItems() const {
-    std::vector<QARBaseUnknown*> listed;
-    if (Widget()) {
-      if (auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector")) {
-        const QARListValQARBaseUnknown_var objects = field->GetObjectList();
-        for (int k = 1; k <= objects.Size(); ++k) listed.push_back(objects[k].get());
-      }
-    } else if (auto* field = ClassicControl<QARZVNUISelectorMulti>("FraItem")) {
-      for (int k = 1; k <= field->GetFeatureCount(); ++k) listed.push_back(field->GetFeature(k).get());
-    }
-    return listed;
-  }
   // The instance-count parameter the panel's count editor is bound to, null without one.
   QARIQvoParm* CountParameter() const {
     if (Widget()) {
@@ -298,11 +258,6 @@ class UserPatternScene : public QARScenarioSceneTest {
   int ShownCount() const {
     QARIQvoParm* count = CountParameter();
     return count ? count->GetIntegerValue() : -1;
-  }
-  // Whether OK may be pressed on the open panel.
-  bool OKSensitive() const {
-    if (Widget()) return WidgetDialog() && WidgetDialog()->GetButtonEnableFlag(QARVidButtonOK);
-    return ClassicPanel() && ClassicPanel()->GetButtonSensitivity(QARDlgWndBtnOK) != QARDlgDisable;
   }
 
   // What the next edit of the pattern shows, on the classic panel: its positions, its anchor and
@@ -326,22 +281,6 @@ class UserPatternScene : public QARScenarioSceneTest {
   }
 
   // ---- Handles ------------------------------------------------------------------------------------
-  template <class Handle>
-  static void CollectHandles(QARCommand* from, const char* name, std::vector<Handle*>& handles) {
-    for (QARCommand* child : from->GetChildren()) {
-      if (auto* handle = dynamic_cast<Handle*>(child); handle && std::string(handle->GetName()) == name)
-        handles.push_back(handle);
-      CollectHandles(child, name, handles);
-    }
-  }
-  // The instance handles of the running definition command that the view shows.
-  static std::vector<QARAuiActivator*> ShownSites() {
-    std::vector<QARAuiActivator*> all, shown;
-    if (Definition()) CollectHandles(Definition(), "QARPrtSingleSite", all);
-    for (QARAuiActivator* site : all)
-      if (site->GetVisibility()) shown.push_back(site);
-    return shown;
-  }
   static size_t AllSites() {
     std::vector<QARAuiActivator*> all;
     if (Definition()) CollectHandles(Definition(), "QARPrtSingleSite", all);
@@ -358,16 +297,8 @@ class UserPatternScene : public QARScenarioSceneTest {
   // Where the preview draws the copies of the item: the item's centre moved by each drawn
   // instance, by x and y, rounded to 1e-3; empty when the preview is hidden or draws nothing.
   static Spots PreviewSpots() {
-    std::set<std::array<double, 3>> offsets;
-    if (Definition()) {
-      std::vector<QARPrtObjectAgent*> previews;
-      CollectHandles(Definition(), "QARPrtObjectAgent", previews);
-      for (QARPrtObjectAgent* preview : previews)
-        if (preview->GetVisibility() && preview->GetBagRep())
-          CollectOffsets(preview->GetBagRep(), QAR4x4Matrix(), offsets);
-    }
     Spots spots;
-    for (const auto& offset : offsets) spots.insert({kItemCentre.x + offset[0], kItemCentre.y + offset[1]});
+    for (const auto& offset : PreviewOffsets()) spots.insert({kItemCentre.x + offset[0], kItemCentre.y + offset[1]});
     return spots;
   }
   // The overlap labels the running definition command shows (its label representations).
@@ -380,11 +311,6 @@ class UserPatternScene : public QARScenarioSceneTest {
   }
 
   // ---- Journal and messages ----------------------------------------------------------------------
-  static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
-  // The calls written since mark, each without its receiver, the numbers of automation names left
-  // out ("ref(sketch#)").
-  static std::vector<std::string> CallsSince(size_t mark) { return QARJournalCallsSince(mark); }
-  static std::string JournalSince(size_t mark) { return QARJournalSince(mark); }
   // The journal items inserted since the records began, as (receiver's interface, method).
   static std::vector<std::pair<std::string, std::string>> JournalItems() {
     std::vector<std::pair<std::string, std::string>> items;
@@ -400,55 +326,13 @@ class UserPatternScene : public QARScenarioSceneTest {
       if (record.name == name) ++count;
     return count;
   }
-  // Whether text is the message of key (of any catalog), or reads as its default.
-  static bool Says(const std::string& text, const char* key, const char* defaultText) {
-    std::string catalog, found;
-    int id = 0;
-    return text == defaultText ||
-           (QARFindMessageOrigin(QARUnicodeString(text.c_str()), catalog, found, id) && found == key);
-  }
 
-  Generation generation = Generation::Classic;
   QARSpecObject* references = nullptr;
-  QARSpecObject* pattern = nullptr;
-  QARCommand* editCommand = nullptr;
   // The blocking windows the making of the scene showed, left out of ShownKeys.
   size_t shownAtScene = 0;
-
-  // The displacements of the instance bags under rep (an instance bag holds the item's bag and
-  // moves it; the bags above it do not move).
-  static void CollectOffsets(QARRep* rep, const QAR4x4Matrix& above, std::set<std::array<double, 3>>& offsets) {
-    auto* bag = dynamic_cast<QAR3DBagRep*>(rep);
-    if (!bag) return;
-    const QAR4x4Matrix placed = above * bag->GetMatrix();
-    const QARMathPointf origin = placed.Apply(QARMathPointf(0.0f, 0.0f, 0.0f));
-    const std::array<double, 3> offset = {std::round(origin.x * 1000.0) / 1000.0,
-                                          std::round(origin.y * 1000.0) / 1000.0,
-                                          std::round(origin.z * 1000.0) / 1000.0};
-    if (offset != std::array<double, 3>{0.0, 0.0, 0.0}) {
-      offsets.insert(offset);
-      return;
-    }
-    for (const auto& child : bag->GetChildren()) CollectOffsets(child.get(), placed, offsets);
-  }
-  template <class Control>
-  static Control* FindWidgetNamed(QARCommand* from, const std::string& name) {
-    if (!from) return nullptr;
-    for (QARCommand* child : from->GetChildren()) {
-      if (auto* control = dynamic_cast<Control*>(child); control && name == control->GetName()) return control;
-      if (Control* found = FindWidgetNamed<Control>(child, name)) return found;
-    }
-    return nullptr;
-  }
 };
 
-class UserPatternScenarioTest : public UserPatternScene, public testing::WithParamInterface<Generation> {
- protected:
-  void SetUp() override {
-    generation = GetParam();
-    UserPatternScene::SetUp();
-  }
-};
+class UserPatternScenarioTest : public QARGenerationTest<UserPatternScene> {};
 
 // The same with the host's 3D positions on (prt_pattern_3d): several position elements, points,
 // axis systems and geometrical sets.

@@ -19,21 +19,11 @@ void PlayEverything(UserPatternScene& test) {
 }
 
 TEST_P(UserPatternEditScenarioTest, TheEditOpensTheUserDefinitionWithThePanelTheHostAsksFor) {
-  QARPrtModifyCmd* definition = OpenEdit();
-  ASSERT_NE(definition, nullptr);
-  EXPECT_TRUE(EditRunning());
-  EXPECT_STREQ(editCommand->IsA(), "QARPrtEditUserPatternCommand");
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectTheEditOpensWithThePanelTheHostAsksFor("QARPrtEditUserPatternCommand", " User Pattern"));
   if (Widget()) {
-    ASSERT_NE(WidgetDialog(), nullptr);
-    EXPECT_TRUE(WidgetDialog()->GetVisibleFlag());
-    EXPECT_EQ(ClassicPanel(), nullptr);
     EXPECT_NE(dynamic_cast<QARVidCtl*>(WidgetOfDialog()), nullptr);
     EXPECT_STREQ(WidgetOfDialog() ? WidgetOfDialog()->IsA() : "", "QARPrtUserPatternPanelVidWidget");
-  } else {
-    ASSERT_NE(ClassicPanel(), nullptr);
-    EXPECT_EQ(ClassicPanel()->GetVisibility(), QARDlgShow);
-    EXPECT_STREQ(ClassicPanel()->GetName(), " User Pattern");
-    EXPECT_EQ(WidgetDialog(), nullptr);
   }
   // The panel shows the pattern: what it copies, where, and how many instances that makes (the
   // item and the three points of the sketch).
@@ -180,22 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Generations, UserPatternEditScenarioTest,
 class UserPatternGenerationsScenarioTest : public UserPatternScene {};
 
 TEST_F(UserPatternGenerationsScenarioTest, BothPanelsWriteTheSameJournalAndMakeTheSamePattern) {
-  std::string journals[2];
-  std::string models[2];
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    MakeScene(true);
-    generation = widget ? Generation::Widget : Generation::Classic;
-    const size_t mark = Journal().size();
-    OpenEdit();
-    PlayEverything(*this);
-    user->OK();
-    journals[widget] = JournalSince(mark);
-    models[widget] = QARModelFingerprintWithoutDisplay(box.part);
-  }
-  EXPECT_FALSE(journals[0].empty());
-  EXPECT_EQ(journals[1], journals[0]);
-  EXPECT_EQ(models[1], models[0]);
+  ExpectBothPanelsWriteTheSameJournalAndMakeTheSamePattern([this] { MakeScene(true); }, JournalFrom::BeforeTheOpening,
+                                                           [this] { PlayEverything(*this); });
 }
 
 // With the 3D positions too: several elements picked, one removed, an anchor, on either panel.

@@ -281,28 +281,7 @@ TEST_F(UserPatternWidgetPanelScenarioTest, AClickOnThePositionsFieldForgetsAnObj
 }
 
 // ---- The objects field, either panel ------------------------------------------------------------
-class UserPatternItemsScenarioTest : public UserPatternScenarioTest {
- protected:
-  void ChooseCurrentSolid() {
-    if (Widget()) {
-      auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
-      ASSERT_NE(field, nullptr);
-      ASSERT_TRUE(QARChooseMenuItem(field, "QAREKstVelmorGetCurrentSolidCtxItem"));
-    } else {
-      auto* item = ClassicControl<QARDlgPushItem>("ItmSolid");
-      ASSERT_NE(item, nullptr);
-      ASSERT_TRUE(item->Choose());
-    }
-  }
-  std::string EmptyObjectsText() const {
-    if (Widget()) {
-      auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
-      return field ? field->GetText().str() : "";
-    }
-    auto* field = ClassicControl<QARZVNUISelectorMulti>("FraItem");
-    return field ? field->GetNoSelectionText().str() : "";
-  }
-};
+class UserPatternItemsScenarioTest : public UserPatternScenarioTest {};
 
 TEST_P(UserPatternItemsScenarioTest, TheCurrentSolidTakesThePlaceOfTheItem) {
   OpenEdit();

@@ -37,15 +37,7 @@ class UserPatternSitesScenarioTest : public UserPatternScene,
   }
 
  public:
-  int SiteState(int i, int j) const {
-    QARIPrtSite_var site(QARIPrtPattern_var(pattern)->GetSite());
-    if (!site) return -9;
-    site->Open();
-    site->OpenAccess();
-    const int state = site->GetInstanceState(i, j);
-    site->Close(1);
-    return state;
-  }
+  // The site's state of instance (i, j) set in the pattern (SiteState reads it).
   void SetSiteState(int i, int j, int state) const {
     QARIPrtSite_var site(QARIPrtPattern_var(pattern)->GetSite());
     ASSERT_TRUE(site);
