@@ -8,6 +8,7 @@
 #include "fillet/base/QARSpecialFeatureAgent.h"
 #include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "fillet/services/SickFeatures.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -272,12 +273,8 @@ void QARPrtModifyFilletCommand::CheckInputs() {
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   if (!edge || !prt || createMode_ != 0) return;
   const bool blendBroken = ComputeBlend(0) != 0;
-  // The last update names the inputs it found sick; without such a list every input is looked up.
-  QARSpecObject* spec = QARSpecObject::From(GetFillet().get());
-  QARMfErrUpdate* updateError = spec ? spec->GetUpdateError() : nullptr;
-  const QARListValQARBaseUnknown_var sick =
-      updateError ? updateError->GetSickFeatures() : QARListValQARBaseUnknown_var();
-  const bool lookUp = sick.Size() == 0;
+  const SickFeatures sick = SickFeaturesOf(GetFillet());
+  const bool lookUp = sick.list.Size() == 0;
   LostInputs lost;
   if (lookUp) CheckLimitingElements(lost);
   lost.limiting += RemoveUnresolvedLimitingElements(GetFillet());
@@ -294,9 +291,9 @@ void QARPrtModifyFilletCommand::CheckInputs() {
       lost.kept.Append(kept[i]);
       AddUnresolvedInISO(kept[i]);
     }
-  for (int i = 1; i <= sick.Size(); ++i) {
-    updateError->RemoveSickFeature(sick[i].get());
-    ClassifySickFeature(QARISpecObject_var(sick[i].get()), lost);
+  for (int i = 1; i <= sick.list.Size(); ++i) {
+    sick.error->RemoveSickFeature(sick.list[i].get());
+    ClassifySickFeature(QARISpecObject_var(sick.list[i].get()), lost);
   }
   const bool asked = ConfirmIntersectionEdges(lost.objects, lost.edges);
   WithdrawLostObjects(lost.objects, "WithdrawObjectToFillet");

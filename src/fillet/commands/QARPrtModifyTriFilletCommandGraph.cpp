@@ -6,6 +6,7 @@
 
 #include "fillet/commands/QARPrtModifyTriFilletCommand.h"
 #include "fillet/panels/QARPrtCreateTriFilletPanel.h"
+#include "fillet/services/SickFeatures.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVid.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVidWidget.h"
 #include "framework/commands/SameObject.h"
@@ -200,10 +201,7 @@ int QARPrtModifyTriFilletCommand::RepairUnresolvedInputs() {
     SetFaceToFilletFieldDialogVid();
   }
   // The inputs the last update found sick are repaired now: its error no longer names them.
-  if (QARMfErrUpdate* updateError = QARSpecObject::From(fillet.get())->GetUpdateError()) {
-    const QARListValQARBaseUnknown_var sick = updateError->GetSickFeatures();
-    for (int i = 1; i <= sick.Size(); ++i) updateError->RemoveSickFeature(sick[i].get());
-  }
+  ForgetSickFeatures(fillet, SickFeaturesOf(fillet).list);
   return lost;
 }
 
