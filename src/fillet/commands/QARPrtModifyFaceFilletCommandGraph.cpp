@@ -33,11 +33,7 @@ void QARPrtModifyFaceFilletCommand::BuildGraph() {
   if (!GetFillet()) {
     AddTransition(GetInitialState(""), GetCancelState());
   } else if (QARError* error = QARXHContext::Catch([&] {
-               if (creationFlag_ == 0) {
-                 QARISpecObject_var fillet = GetFillet();
-                 RecordGraphicProperties(fillet);
-                 if (IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
-               }
+               if (creationFlag_ == 0) RecordEditedFilletState();
                QARPrtPanelCmd::BuildGraph();
                AddTransitions(BuildStates());
                TreatUnresolvedInputs(InitializeFromFillet());
@@ -186,12 +182,7 @@ QARPrtModifyFaceFilletCommand::LostInputs QARPrtModifyFaceFilletCommand::Initial
   } else if (filletPanel_) {
     filletPanel_->ClearObjectSelection();
   }
-  // A local inverse made by a command stacked on this one becomes a child of the fillet.
-  if (IsInShapeContext() || IsInVolumeContext()) {
-    AddAnalyseNotificationCB(nullptr, "QARGuiCommandStackNotification",
-                             &QARPrtModifyDressupFeatureCmd::ManageStackedInverseFeature, nullptr);
-    UpdateSupportPanel();
-  }
+  FollowStackedInverses();
   if (QARIPrtFunctionalFaceFillet_var owner = QARIPrtFunctionalFaceFillet_var(GiveMyFeature().get()))
     ShowFunctionalSupport(owner->GetSupportElement());
   return lost;

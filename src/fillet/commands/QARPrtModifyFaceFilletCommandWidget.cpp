@@ -103,12 +103,8 @@ void QARPrtModifyFaceFilletCommand::SelectFaceToFilletObjectVID(QARBaseUnknown*,
 }
 
 void QARPrtModifyFaceFilletCommand::RemoveFaceToFilletFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  const QARISpecObject_var face = faceFilletWidget_ ? faceFilletWidget_->GetFaceToFaceFaceFilletToRemove() : nullptr;
-  if (!face) return;
-  QARListValQARISpecObject_var faces;
-  faces.Append(face);
-  RemoveFace(&faces);
-  faceFilletWidget_->RemoveObjectInFaceToFilletField();
+  if (RemoveWidgetFace(faceFilletWidget_ ? faceFilletWidget_->GetFaceToFaceFaceFilletToRemove() : nullptr))
+    faceFilletWidget_->RemoveObjectInFaceToFilletField();
 }
 
 void QARPrtModifyFaceFilletCommand::ReplaceFaceToFilletFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {

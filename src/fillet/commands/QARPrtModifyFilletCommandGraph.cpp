@@ -32,11 +32,7 @@ bool IsOfType(const QARISpecObject_var& element, const char* type) {
 void QARPrtModifyFilletCommand::BuildGraph() {
   if (BuildGraphWithoutFillet()) return;
   try {
-    if (createMode_ == 0) {
-      QARISpecObject_var fillet = GetFillet();
-      RecordGraphicProperties(fillet);
-      if (IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
-    }
+    if (createMode_ == 0) RecordEditedFilletState();
     BuildTransitions(BuildStates());
     if (filletPanel_) {
       filletPanel_->Build();

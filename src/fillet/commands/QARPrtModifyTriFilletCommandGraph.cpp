@@ -50,22 +50,14 @@ bool IsResolved(const QARISpecObject_var& face) { return face && !IsUnresolved(f
 void QARPrtModifyTriFilletCommand::BuildGraph() {
   if (BuildGraphWithoutFillet()) return;
   try {
-    if (creationFlag_ == 0) {
-      QARISpecObject_var fillet = GetFillet();
-      RecordGraphicProperties(fillet);
-      if (IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
-    }
+    if (creationFlag_ == 0) RecordEditedFilletState();
     BuildStates();
     BuildTransitions();
     InitializePanelDisplay();
     if (GetMode() == 0) ManageTrimSupportSensitivity();
     const int lost = RepairUnresolvedInputs();
     FocusClassicFieldsAfterRepair();
-    if (IsInShapeContext() || IsInVolumeContext()) {
-      AddAnalyseNotificationCB(nullptr, "QARGuiCommandStackNotification",
-                               &QARPrtModifyDressupFeatureCmd::ManageStackedInverseFeature, nullptr);
-      UpdateSupportPanel();
-    }
+    FollowStackedInverses();
     if (QARIPrtFunctionalTritangentFillet_var owner = QARIPrtFunctionalTritangentFillet_var(GiveMyFeature().get()))
       ShowFunctionalSupport(owner->GetSupportElement());
     if (lost > 0) {

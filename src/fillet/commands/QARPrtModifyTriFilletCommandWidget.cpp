@@ -39,12 +39,8 @@ void QARPrtModifyTriFilletCommand::SelectFaceToFilletObjectVID(QARBaseUnknown*, 
 // The host's list has already dropped the row the user removed: the field is shown again from the
 // faces the fillet keeps, so that a face still set never leaves the list.
 void QARPrtModifyTriFilletCommand::RemoveFaceToFilletFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  const QARISpecObject_var face = tritangentWidget_ ? tritangentWidget_->GetFaceToTriFilletToRemove() : nullptr;
-  if (!face) return;
-  QARListValQARISpecObject_var faces;
-  faces.Append(face);
-  RemoveFace(&faces);
-  SetFaceToFilletFieldDialogVid();
+  if (RemoveWidgetFace(tritangentWidget_ ? tritangentWidget_->GetFaceToTriFilletToRemove() : nullptr))
+    SetFaceToFilletFieldDialogVid();
 }
 
 void QARPrtModifyTriFilletCommand::ReplaceFaceToFilletFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
