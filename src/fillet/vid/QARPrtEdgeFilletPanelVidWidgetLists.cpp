@@ -24,10 +24,6 @@ namespace {
 using Widget = QARPrtEdgeFilletPanelVidWidget;
 constexpr int kAgainstSelectedFeatures = 7;
 
-QARUnicodeString EdgeFilletListMessage(const char* key) {
-  return QARMsgCatalog::BuildMessage(kEdgeFilletPanelVidWidgetCatalog, key, nullptr, 0, "");
-}
-
 using fillet_menus::ElementItems;
 using fillet_menus::Item;
 constexpr const char* kW = fillet_menus::kWireframe;
@@ -55,9 +51,9 @@ QARGuiContextualMenuData BlendMenu() {
 // A multi-selector of the panel: father, column title, titles shown, flag label.
 void FrameList(QARKstVidMultiSelector* field, QARVidWidget* father, const char* titleKey, const char* flagKey) {
   field->SetFatherWidget(father);
-  field->SetColumnTitleOfSingleList(EdgeFilletListMessage(titleKey));
+  field->SetColumnTitleOfSingleList(EdgeFilletWidgetText(titleKey));
   field->InitializeAllTitlesOfColumnsInMultiTable();
-  if (flagKey) field->SetFlagLabel(EdgeFilletListMessage(flagKey));
+  if (flagKey) field->SetFlagLabel(EdgeFilletWidgetText(flagKey));
 }
 
 void Fill(QARKstVidMultiSelector* field, const QARListValQARISpecObject_var& objects) {
@@ -76,7 +72,7 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeObjectsToFilletFrame() {
   InitializeLabelWithNLS(objectsLabel_, "Key_ObjectToFillet", kEdgeFilletPanelVidWidgetCatalog);
   FrameList(objectsSelector_, this, "Key_ObjectToFillet", "Key_ObjectToFilletFlag");
   objectsSelector_->SetMultiSelectorIndicatorLocation(1);
-  objectsSelector_->SetTooltipLongHelp(EdgeFilletListMessage("Key_ToolTipSelEdge"));
+  objectsSelector_->SetTooltipLongHelp(EdgeFilletWidgetText("Key_ToolTipSelEdge"));
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeSelectedFeaturesFrame() {
@@ -85,7 +81,7 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeSelectedFeaturesFrame() {
   FrameList(selectedFeaturesSelector_, this, "Key_SelectedFeatureTitle", "Key_SelectedFeatureFlag");
   const QARIEdgeFillet_var edge(feature_);
   SetControlShown(selectedFeaturesSelector_, edge && edge->GetPropagation() == kAgainstSelectedFeatures);
-  selectedFeaturesSelector_->SetTooltipLongHelp(EdgeFilletListMessage("Key_ToolTipSelectedFeature"));
+  selectedFeaturesSelector_->SetTooltipLongHelp(EdgeFilletWidgetText("Key_ToolTipSelectedFeature"));
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeVariationPointFrame() {
@@ -94,7 +90,7 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeVariationPointFrame() {
   FrameList(pointsSelector_, this, "Key_VariablePoint", nullptr);
   pointsSelector_->SetMultiSelectorWithoutIndicator();
   SetVidPointList();
-  pointsSelector_->SetTooltipLongHelp(EdgeFilletListMessage("Key_ToolTipVarPoint"));
+  pointsSelector_->SetTooltipLongHelp(EdgeFilletWidgetText("Key_ToolTipVarPoint"));
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializePartingFrame() {
@@ -102,13 +98,13 @@ void QARPrtEdgeFilletPanelVidWidget::InitializePartingFrame() {
   InitializeLabelWithNLS(partingLabel_, "Key_PartingElement", kEdgeFilletPanelVidWidgetCatalog);
   partingSelector_->SetFatherWidget(this);
   partingSelector_->SetContextualMenu(PartingItems());
-  partingSelector_->SetFlagLabel(EdgeFilletListMessage("Key_PartingElement"));
+  partingSelector_->SetFlagLabel(EdgeFilletWidgetText("Key_PartingElement"));
   partingSelector_->SetIndicatorStyle(1);
   const QARIPrtEdgeFillet_var prt(feature_);
   QARISpecObject_var parting = prt ? prt->GetPartingElement() : nullptr;
   SetVidPartingField(parting);
   ShowFilletNoSelectionText(partingSelector_);
-  partingSelector_->SetTooltipLongHelp(EdgeFilletListMessage("Key_PartingToolTip"));
+  partingSelector_->SetTooltipLongHelp(EdgeFilletWidgetText("Key_PartingToolTip"));
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeSpineCircleFrame() {

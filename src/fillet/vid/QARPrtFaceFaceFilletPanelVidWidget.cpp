@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "fillet/menus/FilletElementMenus.h"
+#include "fillet/vid/CatalogTexts.h"
 #include "fillet/vid/FilletNoSelectionText.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -28,11 +29,8 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtFaceFaceFilletPanelVidWidget, QARPrtVidSpineFaceF
 
 namespace {
 
-const char* const kFaceFaceFilletPanelVidWidgetCatalog = "QARPrtFaceFaceFilletPanelVidWidget";
-
-QARUnicodeString FaceFaceFilletMessage(const char* key) {
-  return QARMsgCatalog::BuildMessage(kFaceFaceFilletPanelVidWidgetCatalog, key, nullptr, 0, "");
-}
+constexpr const char* kFaceFaceFilletPanelVidWidgetCatalog = "QARPrtFaceFaceFilletPanelVidWidget";
+constexpr CatalogTexts FaceFaceFilletMessage{kFaceFaceFilletPanelVidWidgetCatalog};
 
 using fillet_menus::ElementItems;
 using fillet_menus::Item;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "fillet/menus/FilletElementMenus.h"
+#include "fillet/vid/CatalogTexts.h"
 #include "fillet/vid/FilletNoSelectionText.h"
 #include "framework/commands/FeatureGeometry.h"
 #include "framework/panels/SelectorContextItems.h"
@@ -34,11 +35,8 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtFilletPanelVidWidget, QARPrtVidLimitingElementRep
 
 namespace {
 
-const char* const kFilletPanelVidWidgetCatalog = "QARPrtFilletPanelVidWidget";
-
-QARUnicodeString FilletPanelMessage(const char* key) {
-  return QARMsgCatalog::BuildMessage(kFilletPanelVidWidgetCatalog, key, nullptr, 0, "");
-}
+constexpr const char* kFilletPanelVidWidgetCatalog = "QARPrtFilletPanelVidWidget";
+constexpr CatalogTexts FilletPanelMessage{kFilletPanelVidWidgetCatalog};
 
 QARGuiContextualMenuData PlaneAndSurfaceMenu() {
   return QARPrtVidSelectorMenus::PlaneMenu() |
