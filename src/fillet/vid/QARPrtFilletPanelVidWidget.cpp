@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "fillet/menus/FilletElementMenus.h"
+#include "fillet/panels/ResetMembers.h"
 #include "fillet/vid/CatalogTexts.h"
 #include "fillet/vid/FilletNoSelectionText.h"
 #include "framework/commands/FeatureGeometry.h"
@@ -78,28 +79,10 @@ QARPrtFilletPanelVidWidget::QARPrtFilletPanelVidWidget(QARCommand* dialog, const
 QARPrtFilletPanelVidWidget::QARPrtFilletPanelVidWidget() = default;
 
 QARPrtFilletPanelVidWidget::~QARPrtFilletPanelVidWidget() {
-  trimCheck_ = nullptr;
-  supportLabel_ = nullptr;
-  supportSelector_ = nullptr;
-  endsLabel_ = nullptr;
-  endsCombo_ = nullptr;
-  conicControl_ = nullptr;
-  conicCheck_ = nullptr;
-  parentsOnlyButton_ = nullptr;
-  holdCurveLabel_ = nullptr;
-  holdCurveSelector_ = nullptr;
-  spineLabel_ = nullptr;
-  spineSelector_ = nullptr;
-  limitingLabel_ = nullptr;
-  limitingSelector_ = nullptr;
-  keepEdgeLabel_ = nullptr;
-  keepEdgeSelector_ = nullptr;
-  facesLabel_ = nullptr;
-  facesSelector_ = nullptr;
-  faceToRemove_ = nullptr;
-  faceToReplace_ = nullptr;
-  feature_ = nullptr;
-  father_ = nullptr;
+  ResetMembers(trimCheck_, supportLabel_, supportSelector_, endsLabel_, endsCombo_, conicControl_, conicCheck_,
+               parentsOnlyButton_, holdCurveLabel_, holdCurveSelector_, spineLabel_, spineSelector_, limitingLabel_,
+               limitingSelector_, keepEdgeLabel_, keepEdgeSelector_, facesLabel_, facesSelector_, faceToRemove_,
+               faceToReplace_, feature_, father_);
 }
 
 void QARPrtFilletPanelVidWidget::TemplateDataUpdated() {
