@@ -136,25 +136,15 @@ QARPrtModifyChamferCommand::~QARPrtModifyChamferCommand() {
   if (chamfer_) RemoveValueCallbacks();
   RemoveSetbackCallbacks();
   ReleasePending();
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
-  if (panel_) panel_->RequestDelayedDestruction();
-  panel_ = nullptr;
+  DestroyLater(panel_);
   DestroyEachLater(objectFieldAgent_, modeAgent_, propagationAgent_, flipAgent_, arrowAgent_, cornerCapAgent_,
                    trimSupportAgent_, extremitiesAgent_, symmetricAgent_, clearObjectsAgent_, clearHoldCurvesAgent_,
                    holdCurveAgent_, holdCurveFieldAgent_, objectAgent_, cornerFieldAgent_, cornerAgent_, vertexAgent_,
                    dimensionAgent_, intersectModeAgent_);
-  if (listener_) listener_->RequestDelayedDestruction();
-  listener_ = nullptr;
-  if (multiArrow_) {
-    multiArrow_->SetVisibility(0, 0);
-    multiArrow_->RequestDelayedDestruction();
-  }
-  multiArrow_ = nullptr;
+  DestroyLater(listener_);
+  HideAndDestroyLater(multiArrow_, 0, 0);
   for (QARPrtChamferSingleAxis* arrow : singleArrows_) {
     arrow->SetVisibility(0, 0);
     arrow->RequestDelayedDestruction();
