@@ -5,6 +5,7 @@
 #include "fillet/handles/QARPrtLimitingPointManipulator.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/panels/QARPrtIntersectPanel.h"
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/SameObject.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -103,8 +104,7 @@ void QARPrtModifyFilletCommand::JournalKeepEdge(const char* method, const QARLis
 // ---- Spine ------------------------------------------------------------------------------------
 
 bool QARPrtModifyFilletCommand::ActSelectSpine(void*) {
-  spineDialogAgent_->InitializeAcquisition();
-  filletTypeAgent_->InitializeAcquisition();
+  RearmAgents({spineDialogAgent_, filletTypeAgent_});
   SetLimitingActivity(0);
   return true;
 }

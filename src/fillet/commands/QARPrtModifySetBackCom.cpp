@@ -187,8 +187,7 @@ int QARPrtModifySetBackCom::RowOfDimension(QARBaseUnknown* dimension) const {
 }
 
 bool QARPrtModifySetBackCom::ActApply(void* data) {
-  applyToAllAgent_->InitializeAcquisition();
-  applyToSelectedAgent_->InitializeAcquisition();
+  RearmAgents({applyToAllAgent_, applyToSelectedAgent_});
   const bool toAll = data && *static_cast<int*>(data) == kApplyToAll;
   QARIQvoParm_var current;
   GiveCurrentCorner(current);

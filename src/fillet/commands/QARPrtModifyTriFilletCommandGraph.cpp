@@ -9,6 +9,7 @@
 #include "fillet/services/SickFeatures.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVid.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVidWidget.h"
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/SameObject.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -624,9 +625,7 @@ bool QARPrtModifyTriFilletCommand::ActRemoveField(void*) {
 }
 
 bool QARPrtModifyTriFilletCommand::ActObjectField(void*) {
-  objectAgent_->InitializeAcquisition();
-  goToRemoveAgent_->InitializeAcquisition();
-  goToSelectAgent_->InitializeAcquisition();
+  RearmAgents({objectAgent_, goToRemoveAgent_, goToSelectAgent_});
   return true;
 }
 

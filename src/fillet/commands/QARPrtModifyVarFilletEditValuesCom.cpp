@@ -153,8 +153,7 @@ int QARPrtModifyVarFilletEditValuesCom::RowOfPoint(const QARBaseUnknown_var& poi
 }
 
 bool QARPrtModifyVarFilletEditValuesCom::ActApplyValues(void* data) {
-  applyToAllAgent_->InitializeAcquisition();
-  applyToSelectedAgent_->InitializeAcquisition();
+  RearmAgents({applyToAllAgent_, applyToSelectedAgent_});
   const bool toAll = data != nullptr;
   QARISpecObject_var current;
   GiveCurrentPoint(current);
