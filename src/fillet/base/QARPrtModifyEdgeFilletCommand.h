@@ -206,6 +206,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The limiting elements and edges to keep the next selection replaces, and their removal.
   void CloseSelectorPartingElement() override;
   void RemoveKeepElts(const QARListValQARISpecObject_var& edges) override;
+  // Every edge the fillet keeps leaves it, through the kind's RemoveKeepElts (nothing without one).
+  void RemoveAllKeepElts();
   void ReplaceKeepElt(const QARISpecObject_var& edge) override;
   void CloseSelectorKeepElt() override;
 

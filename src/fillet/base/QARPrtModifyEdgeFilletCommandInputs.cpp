@@ -97,6 +97,13 @@ void QARPrtModifyEdgeFilletCommand::WithdrawFilletElts(const QARListValQARISpecO
   }
 }
 
+void QARPrtModifyEdgeFilletCommand::RemoveAllKeepElts() {
+  if (QARIPrtEdgeFillet_var prt{GetFillet().get()}) {
+    const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
+    if (kept.Size() > 0) RemoveKeepElts(kept);
+  }
+}
+
 void QARPrtModifyEdgeFilletCommand::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {
   keepEdgeToReplace_ = nullptr;
   QARSpecObject* fillet = QARSpecObject::From(GetFillet().get());

@@ -82,10 +82,7 @@ void QARPrtModifyFilletCommand::DeleteKeepEdges(const QARListValQARISpecObject_v
 }
 
 bool QARPrtModifyFilletCommand::ActClearKeepEdges(void*) {
-  if (QARIPrtEdgeFillet_var prt{GetFillet().get()}) {
-    const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
-    if (kept.Size() > 0) RemoveKeepElts(kept);
-  }
+  RemoveAllKeepElts();
   if (prt_ui_modification) DelKeepEdgeListVidDialog();
   clearSelectKeepEdgesAgent_->InitializeAcquisition();
   return true;
