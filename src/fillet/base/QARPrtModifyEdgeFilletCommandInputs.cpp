@@ -104,6 +104,13 @@ void QARPrtModifyEdgeFilletCommand::RemoveAllKeepElts() {
   }
 }
 
+void QARPrtModifyEdgeFilletCommand::RemoveAllFilletElts() {
+  if (QARIPrtEdgeFillet_var prt{GetFillet().get()}) {
+    const QARListValQARISpecObject_var objects = prt->GetObjects();
+    if (objects.Size() > 0) RemoveFilletElts(objects);
+  }
+}
+
 void QARPrtModifyEdgeFilletCommand::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {
   keepEdgeToReplace_ = nullptr;
   QARSpecObject* fillet = QARSpecObject::From(GetFillet().get());
