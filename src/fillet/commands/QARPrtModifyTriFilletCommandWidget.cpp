@@ -6,6 +6,7 @@
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVid.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVidWidget.h"
+#include "fillet/vid/WidgetEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 
@@ -22,13 +23,11 @@ void QARPrtModifyTriFilletCommand::InitializePanelDisplay() {
 void QARPrtModifyTriFilletCommand::AddEventHandlers() {
   using W = QARPrtTritangentFilletPanelVidWidget;
   using C = QARPrtModifyTriFilletCommand;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARPrtVidFaceToTriFilletClick(), &C::SelectFaceToFilletObjectVID},
-      {W::QARPrtVidFaceToTriFilletRemoveButtonClick(), &C::RemoveFaceToFilletFromMSVID},
-      {W::QARPrtVidFaceToTriFilletReplaceButtonClick(), &C::ReplaceFaceToFilletFromMSVID},
-      {W::QARPrtVidRemoveFaceTriFilletClick(), &C::SelectRemoveFaceObjectVID}};
-  for (const auto& [event, handler] : events)
-    QARPrtVidEventSubscription::Subscribe(tritangentWidget_, event, this, handler);
+  SubscribeEvents(tritangentWidget_, this,
+                  {{W::QARPrtVidFaceToTriFilletClick(), &C::SelectFaceToFilletObjectVID},
+                   {W::QARPrtVidFaceToTriFilletRemoveButtonClick(), &C::RemoveFaceToFilletFromMSVID},
+                   {W::QARPrtVidFaceToTriFilletReplaceButtonClick(), &C::ReplaceFaceToFilletFromMSVID},
+                   {W::QARPrtVidRemoveFaceTriFilletClick(), &C::SelectRemoveFaceObjectVID}});
   AddMasterEventHandlers(vidPanel_, tritangentWidget_);
 }
 

@@ -10,7 +10,9 @@
 #include "fillet/vid/FilletNoSelectionText.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "fillet/vid/ShownControl.h"
+#include "fillet/vid/WidgetEvents.h"
 #include "framework/panels/SelectorContextItems.h"
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/catalogs.h"
@@ -289,32 +291,25 @@ void QARPrtEdgeFilletPanelVidWidget::ReframeOnBlendCorner(QARCommand*, QARNotifi
 void QARPrtEdgeFilletPanelVidWidget::AddEventHandlers() {
   using Multi = QARKstVidMultiSelector;
   using Single = QARKstVidSelector;
-  auto bind = [this](QARVidWidget* field, QARSYPEvent* event, QARPrtVidEventSubscription::Method<Widget> method) {
-    if (field) QARPrtVidEventSubscription::Subscribe(field, event, this, method);
-  };
-  auto bindList = [&](QARKstVidMultiSelector* field, QARPrtVidEventSubscription::Method<Widget> editor,
-                      QARPrtVidEventSubscription::Method<Widget> remove,
-                      QARPrtVidEventSubscription::Method<Widget> replace) {
-    bind(field, Multi::QARVidClickOnMultiSelectorEditor(), editor);
-    bind(field, Multi::QARKstVidMultiSelectorOpenList(), editor);
-    bind(field, Multi::QARKstClickOnMultiSelectorRemoveButton(), remove);
-    if (replace) bind(field, Multi::QARKstClickOnMultiSelectorReplaceButton(), replace);
-  };
-  bind(supportSelector_, Single::QARKstClickOnSelectorEditor(), &Widget::OnSupportEditorClick);
-  bindList(objectsSelector_, &Widget::OnEdgeToFilletEditor, &Widget::OnEdgeToFilletRemove,
-           &Widget::OnEdgeToFilletReplace);
-  bindList(selectedFeaturesSelector_, &Widget::OnSelectedFeatureEditor, &Widget::OnSelectedFeatureRemove,
-           &Widget::OnSelectedFeatureReplace);
-  bindList(pointsSelector_, &Widget::OnVariablePointEditor, &Widget::OnVariablePointRemove,
-           &Widget::OnVariablePointReplace);
-  bindList(keepEdgeSelector_, &Widget::OnKeepEdgeEditorClick, &Widget::OnKeepEdgeRemoveClick,
-           &Widget::OnKeepEdgeReplaceClick);
+  SubscribeFieldEvent(supportSelector_, Single::QARKstClickOnSelectorEditor(), this, &Widget::OnSupportEditorClick);
+  SubscribeMultiSelectorList<Widget>(objectsSelector_, this, &Widget::OnEdgeToFilletEditor,
+                                     &Widget::OnEdgeToFilletRemove, &Widget::OnEdgeToFilletReplace);
+  SubscribeMultiSelectorList<Widget>(selectedFeaturesSelector_, this, &Widget::OnSelectedFeatureEditor,
+                                     &Widget::OnSelectedFeatureRemove, &Widget::OnSelectedFeatureReplace);
+  SubscribeMultiSelectorList<Widget>(pointsSelector_, this, &Widget::OnVariablePointEditor,
+                                     &Widget::OnVariablePointRemove, &Widget::OnVariablePointReplace);
+  SubscribeMultiSelectorList<Widget>(keepEdgeSelector_, this, &Widget::OnKeepEdgeEditorClick,
+                                     &Widget::OnKeepEdgeRemoveClick, &Widget::OnKeepEdgeReplaceClick);
   AddLimitingEventHandlers();
-  bind(partingSelector_, Single::QARKstClickOnSelectorEditor(), &Widget::OnPartingEditor);
-  bind(partingSelector_, Single::QARKstClickOnSelectorIndicator(), &Widget::OnPartingEditor);
-  bind(partingSelector_, Single::QARKstClickOnSelectorIndicatorRemoveButton(), &Widget::OnPartingIndicatorRemove);
-  bind(spineSelector_, Single::QARKstClickOnSelectorEditor(), &Widget::OnSpineEditor);
-  bindList(blendSelector_, &Widget::OnBlendEditor, &Widget::OnBlendRemove, nullptr);
+  SubscribeFieldEvent(partingSelector_, Single::QARKstClickOnSelectorEditor(), this, &Widget::OnPartingEditor);
+  SubscribeFieldEvent(partingSelector_, Single::QARKstClickOnSelectorIndicator(), this, &Widget::OnPartingEditor);
+  SubscribeFieldEvent(partingSelector_, Single::QARKstClickOnSelectorIndicatorRemoveButton(), this,
+                      &Widget::OnPartingIndicatorRemove);
+  SubscribeFieldEvent(spineSelector_, Single::QARKstClickOnSelectorEditor(), this, &Widget::OnSpineEditor);
+  // The blends' list has no replace button.
+  SubscribeFieldEvent(blendSelector_, Multi::QARVidClickOnMultiSelectorEditor(), this, &Widget::OnBlendEditor);
+  SubscribeFieldEvent(blendSelector_, Multi::QARKstVidMultiSelectorOpenList(), this, &Widget::OnBlendEditor);
+  SubscribeFieldEvent(blendSelector_, Multi::QARKstClickOnMultiSelectorRemoveButton(), this, &Widget::OnBlendRemove);
 }
 
 bool QARPrtEdgeFilletPanelVidWidget::TakeDeleted(const QARKstVidMultiSelector* field,

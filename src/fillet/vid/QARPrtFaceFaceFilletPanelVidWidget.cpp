@@ -8,6 +8,8 @@
 #include "fillet/menus/FilletElementMenus.h"
 #include "fillet/vid/CatalogTexts.h"
 #include "fillet/vid/FilletNoSelectionText.h"
+#include "fillet/vid/WidgetEvents.h"
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -320,26 +322,25 @@ void QARPrtFaceFaceFilletPanelVidWidget::SetFaceFaceFilletIndicatorVisibility(un
 
 void QARPrtFaceFaceFilletPanelVidWidget::AddEventHandlers() {
   using Self = QARPrtFaceFaceFilletPanelVidWidget;
-  using Multi = QARKstVidMultiSelector;
   using Single = QARKstVidSelector;
-  auto bind = [this](QARVidWidget* selector, QARSYPEvent* event, QARPrtVidEventSubscription::Method<Self> method) {
-    if (selector) QARPrtVidEventSubscription::Subscribe(selector, event, this, method);
-  };
   AddFacesAndSupportEventHandlers();
   AddLimitingEventHandlers();
-  bind(nearPointSelector_, Single::QARKstClickOnSelectorEditor(), &Self::OnNearPointFaceFaceFilletEditorClick);
-  bind(holdCurveSelector_, Single::QARKstClickOnSelectorEditor(), &Self::OnHoldCurveFaceFaceFilletEditorClick);
-  bind(holdCurveSelector_, Single::QARKstClickOnSelectorIndicator(), &Self::OnHoldCurveFaceFaceFilletEditorClick);
-  bind(holdCurveSelector_, Single::QARKstClickOnSelectorIndicatorRemoveButton(),
-       &Self::OnHoldCurveFaceFaceFilletIndicatorRemoveClick);
-  bind(spineSelector_, Single::QARKstClickOnSelectorEditor(), &Self::OnSpineFaceFaceFilletEditorClick);
-  bind(spineSelector_, Single::QARKstClickOnSelectorIndicator(), &Self::OnSpineFaceFaceFilletEditorClick);
-  bind(spineSelector_, Single::QARKstClickOnSelectorIndicatorRemoveButton(),
-       &Self::OnSpineFaceFaceFilletIndicatorRemoveClick);
-  bind(keepEdgeSelector_, Multi::QARVidClickOnMultiSelectorEditor(), &Self::OnKeepEdgeEditorClick);
-  bind(keepEdgeSelector_, Multi::QARKstVidMultiSelectorOpenList(), &Self::OnKeepEdgeEditorClick);
-  bind(keepEdgeSelector_, Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnKeepEdgeRemoveClick);
-  bind(keepEdgeSelector_, Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnKeepEdgeReplaceClick);
+  SubscribeFieldEvent(nearPointSelector_, Single::QARKstClickOnSelectorEditor(), this,
+                      &Self::OnNearPointFaceFaceFilletEditorClick);
+  SubscribeFieldEvent(holdCurveSelector_, Single::QARKstClickOnSelectorEditor(), this,
+                      &Self::OnHoldCurveFaceFaceFilletEditorClick);
+  SubscribeFieldEvent(holdCurveSelector_, Single::QARKstClickOnSelectorIndicator(), this,
+                      &Self::OnHoldCurveFaceFaceFilletEditorClick);
+  SubscribeFieldEvent(holdCurveSelector_, Single::QARKstClickOnSelectorIndicatorRemoveButton(), this,
+                      &Self::OnHoldCurveFaceFaceFilletIndicatorRemoveClick);
+  SubscribeFieldEvent(spineSelector_, Single::QARKstClickOnSelectorEditor(), this,
+                      &Self::OnSpineFaceFaceFilletEditorClick);
+  SubscribeFieldEvent(spineSelector_, Single::QARKstClickOnSelectorIndicator(), this,
+                      &Self::OnSpineFaceFaceFilletEditorClick);
+  SubscribeFieldEvent(spineSelector_, Single::QARKstClickOnSelectorIndicatorRemoveButton(), this,
+                      &Self::OnSpineFaceFaceFilletIndicatorRemoveClick);
+  SubscribeMultiSelectorList<Self>(keepEdgeSelector_, this, &Self::OnKeepEdgeEditorClick, &Self::OnKeepEdgeRemoveClick,
+                                   &Self::OnKeepEdgeReplaceClick);
 }
 
 QARPrtFilletPanelVidWidget::FaceFieldEvents QARPrtFaceFaceFilletPanelVidWidget::GetFaceFieldEvents() const {

@@ -9,8 +9,10 @@
 #include "fillet/panels/ResetMembers.h"
 #include "fillet/vid/CatalogTexts.h"
 #include "fillet/vid/FilletNoSelectionText.h"
+#include "fillet/vid/WidgetEvents.h"
 #include "framework/commands/FeatureGeometry.h"
 #include "framework/panels/SelectorContextItems.h"
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
@@ -445,16 +447,9 @@ void QARPrtFilletPanelVidWidget::OnKeepEdgeReplaceClick(QARBaseUnknown*, QARSYPE
 }
 
 void QARPrtFilletPanelVidWidget::AddLimitingEventHandlers() {
-  if (!limitingSelector_) return;
   using Self = QARPrtFilletPanelVidWidget;
-  using Multi = QARKstVidMultiSelector;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<Self>> events[] = {
-      {Multi::QARVidClickOnMultiSelectorEditor(), &Self::OnLimitingEditorClick},
-      {Multi::QARKstVidMultiSelectorOpenList(), &Self::OnLimitingEditorClick},
-      {Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnLimitingRemoveClick},
-      {Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnLimitingReplaceClick}};
-  for (const auto& [event, method] : events)
-    QARPrtVidEventSubscription::Subscribe(limitingSelector_, event, this, method);
+  SubscribeMultiSelectorList<Self>(limitingSelector_, this, &Self::OnLimitingEditorClick, &Self::OnLimitingRemoveClick,
+                                   &Self::OnLimitingReplaceClick);
 }
 
 // ---- Faces to fillet ---------------------------------------------------------------------------
@@ -512,19 +507,10 @@ void QARPrtFilletPanelVidWidget::OnFaceToFilletReplaceButtonClick(QARBaseUnknown
 
 void QARPrtFilletPanelVidWidget::AddFacesAndSupportEventHandlers() {
   using Self = QARPrtFilletPanelVidWidget;
-  using Multi = QARKstVidMultiSelector;
-  if (facesSelector_) {
-    const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<Self>> events[] = {
-        {Multi::QARVidClickOnMultiSelectorEditor(), &Self::OnFaceToFilletEditorClick},
-        {Multi::QARKstVidMultiSelectorOpenList(), &Self::OnFaceToFilletEditorClick},
-        {Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnFaceToFilletRemoveButtonClick},
-        {Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnFaceToFilletReplaceButtonClick}};
-    for (const auto& [event, method] : events)
-      QARPrtVidEventSubscription::Subscribe(facesSelector_, event, this, method);
-  }
-  if (supportSelector_)
-    QARPrtVidEventSubscription::Subscribe(supportSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this,
-                                          &Self::OnSupportEditorClick);
+  SubscribeMultiSelectorList<Self>(facesSelector_, this, &Self::OnFaceToFilletEditorClick,
+                                   &Self::OnFaceToFilletRemoveButtonClick, &Self::OnFaceToFilletReplaceButtonClick);
+  SubscribeFieldEvent(supportSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this,
+                      &Self::OnSupportEditorClick);
 }
 
 QARUnicodeString QARPrtFilletPanelVidWidget::PreferenceRepository() const {
