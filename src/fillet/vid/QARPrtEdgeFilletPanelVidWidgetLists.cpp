@@ -312,23 +312,12 @@ void QARPrtEdgeFilletPanelVidWidget::AddEventHandlers() {
   SubscribeFieldEvent(blendSelector_, Multi::QARKstClickOnMultiSelectorRemoveButton(), this, &Widget::OnBlendRemove);
 }
 
-bool QARPrtEdgeFilletPanelVidWidget::TakeDeleted(const QARKstVidMultiSelector* field,
-                                                 QARListValQARISpecObject_var& toRemove) {
-  toRemove = QARListValQARISpecObject_var();
-  if (!field) return false;
-  QARListValQARBaseUnknown_var deleted;
-  QARListValQARUnicodeString names;
-  field->GetListOfDeletedObjectInMultiTable(deleted, names);
-  for (int i = 1; i <= deleted.Size(); ++i) toRemove.Append(QARISpecObject_var(deleted[i]));
-  return toRemove.Size() > 0;
-}
-
 void QARPrtEdgeFilletPanelVidWidget::OnEdgeToFilletEditor(QARBaseUnknown*, QARSYPEventArgs*) {
   DispatchNew(QARPrtVidEdgeFilletEdgeEditorClick());
 }
 
 void QARPrtEdgeFilletPanelVidWidget::OnEdgeToFilletRemove(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (TakeDeleted(objectsSelector_, objectsToRemove_)) DispatchNew(QARPrtVidEdgeFilletRemoveObjectToFillet());
+  if (TakeDeletedEntries(objectsSelector_, objectsToRemove_)) DispatchNew(QARPrtVidEdgeFilletRemoveObjectToFillet());
 }
 
 void QARPrtEdgeFilletPanelVidWidget::OnEdgeToFilletReplace(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -344,7 +333,7 @@ void QARPrtEdgeFilletPanelVidWidget::OnSelectedFeatureEditor(QARBaseUnknown*, QA
 }
 
 void QARPrtEdgeFilletPanelVidWidget::OnSelectedFeatureRemove(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (TakeDeleted(selectedFeaturesSelector_, featuresToRemove_))
+  if (TakeDeletedEntries(selectedFeaturesSelector_, featuresToRemove_))
     DispatchNew(QARPrtVidEdgeFilletRemoveSelectedFeature());
 }
 
@@ -359,7 +348,7 @@ void QARPrtEdgeFilletPanelVidWidget::OnVariablePointEditor(QARBaseUnknown*, QARS
 }
 
 void QARPrtEdgeFilletPanelVidWidget::OnVariablePointRemove(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (TakeDeleted(pointsSelector_, pointsToRemove_)) DispatchNew(QARPrtVidEdgeFilletRemoveVariationPoint());
+  if (TakeDeletedEntries(pointsSelector_, pointsToRemove_)) DispatchNew(QARPrtVidEdgeFilletRemoveVariationPoint());
 }
 
 void QARPrtEdgeFilletPanelVidWidget::OnVariablePointReplace(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -385,5 +374,5 @@ void QARPrtEdgeFilletPanelVidWidget::OnBlendEditor(QARBaseUnknown*, QARSYPEventA
 }
 
 void QARPrtEdgeFilletPanelVidWidget::OnBlendRemove(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (TakeDeleted(blendSelector_, deletedCorners_)) DispatchNew(QARPrtVidEdgeFilletRemoveCorner());
+  if (TakeDeletedEntries(blendSelector_, deletedCorners_)) DispatchNew(QARPrtVidEdgeFilletRemoveCorner());
 }

@@ -411,7 +411,7 @@ bool QARPrtFilletPanelVidWidget::TakeDeletedEntries(const QARKstVidMultiSelector
                                                     QARListValQARISpecObject_var& toRemove) {
   QARListValQARBaseUnknown_var deleted;
   QARListValQARUnicodeString names;
-  selector->GetListOfDeletedObjectInMultiTable(deleted, names);
+  if (selector) selector->GetListOfDeletedObjectInMultiTable(deleted, names);
   toRemove = SpecObjects(deleted);
   return toRemove.Size() > 0;
 }

@@ -185,6 +185,11 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   QARCommand* father_ = nullptr;
   int contextType_ = 0;
 
+ protected:
+  // Fills toRemove with the entries the user deleted from selector (none without a selector); false
+  // when none was.
+  static bool TakeDeletedEntries(const QARKstVidMultiSelector* selector, QARListValQARISpecObject_var& toRemove);
+
  private:
   template <class Control, class Field>
   static void SetVisible(Field* control, bool visible) {
@@ -201,8 +206,6 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   bool ReadKeptEdges(QARListValQARISpecObject_var& edges) const;
   // Limiting points on edges show no 3D flag.
   void HideFlagForLimitingPointOnEdge();
-  // Fills toRemove with the entries the user deleted from selector; false when none was.
-  static bool TakeDeletedEntries(const QARKstVidMultiSelector* selector, QARListValQARISpecObject_var& toRemove);
 
   QARListValQARISpecObject_var limitingToRemove_;
   QARISpecObject_var limitingToReplace_;
