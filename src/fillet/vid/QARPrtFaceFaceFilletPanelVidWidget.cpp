@@ -124,10 +124,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::Init() {
 
 void QARPrtFaceFaceFilletPanelVidWidget::DescribeIntrospection(
     QARPrtVidWidgetBuilder<QARPrtFaceFaceFilletPanelVidWidget>& builder) {
-  builder.EventHandler<&QARPrtFilletPanelVidWidget::OnTrimCheckClick>("OnTrimCheckClick");
-  builder.EventHandler<&QARPrtFilletPanelVidWidget::OnEndsLimitComboClick>("OnEndsLimitComboClick");
-  builder.EventHandler<&QARPrtFilletPanelVidWidget::OnConicParameterCheckClick>("OnConicParameterCheckClick");
-  builder.EventHandler<&QARPrtFilletPanelVidWidget::OnDisplayParentBtnClick>("OnDisplayParentBtnClick");
+  DescribeOptionHandlers(builder, true);
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::TemplateDataUpdated() {

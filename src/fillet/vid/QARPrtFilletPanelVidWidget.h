@@ -8,6 +8,7 @@
 
 #include "framework/commands/QARPrtPanelCmd.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
+#include "framework/vid/QARPrtVidWidgetBuilder.h"
 #include "qar/knowledge.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
@@ -126,6 +127,16 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   void OnFaceToFilletReplaceButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
  protected:
+  // The handlers of the options the face-face and tritangent widgets show, registered in this order:
+  // the trim check, the ends combo, the conic check where the kind has one, the parents button.
+  template <class Widget>
+  static void DescribeOptionHandlers(QARPrtVidWidgetBuilder<Widget>& builder, bool conic) {
+    using Base = QARPrtFilletPanelVidWidget;
+    builder.template EventHandler<&Base::OnTrimCheckClick>("OnTrimCheckClick");
+    builder.template EventHandler<&Base::OnEndsLimitComboClick>("OnEndsLimitComboClick");
+    if (conic) builder.template EventHandler<&Base::OnConicParameterCheckClick>("OnConicParameterCheckClick");
+    builder.template EventHandler<&Base::OnDisplayParentBtnClick>("OnDisplayParentBtnClick");
+  }
   // The repository of the panel's expander preferences in the command's context.
   QARUnicodeString PreferenceRepository() const;
   void ResetVisibilityOfLimitingPopUp();

@@ -51,9 +51,7 @@ void QARPrtTritangentFilletPanelVidWidget::Init() {
 
 void QARPrtTritangentFilletPanelVidWidget::DescribeIntrospection(
     QARPrtVidWidgetBuilder<QARPrtTritangentFilletPanelVidWidget>& builder) {
-  builder.EventHandler<&QARPrtFilletPanelVidWidget::OnTrimCheckClick>("OnTrimCheckClick");
-  builder.EventHandler<&QARPrtFilletPanelVidWidget::OnEndsLimitComboClick>("OnEndsLimitComboClick");
-  builder.EventHandler<&QARPrtFilletPanelVidWidget::OnDisplayParentBtnClick>("OnDisplayParentBtnClick");
+  DescribeOptionHandlers(builder, false);
 }
 
 void QARPrtTritangentFilletPanelVidWidget::TemplateDataUpdated() {
