@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "fillet/vid/CatalogTexts.h"
 #include "framework/commands/QARPrtPanelCmd.h"
 #include "framework/vid/CatalogLabels.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
@@ -18,15 +19,14 @@ QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtCreateChamferPanelVidWidget)
 
 namespace {
 
-const char* const kCatalog = "QARPrtCreateChamferPanelVidWidget";
+constexpr const char* kCatalog = "QARPrtCreateChamferPanelVidWidget";
+constexpr CatalogTexts Message{kCatalog};
 constexpr int kNoSelectionOpacity = 255;
 constexpr int kIndicatorOnList = 1;
 // The levels of "ModifChamfer" from which the chordal and height modes, then the hold-curve
 // modes, are offered.
 constexpr int kChordalModesLevel = 101;
 constexpr int kHoldCurveModesLevel = 110;
-
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
 
 void AddLine(QARVidCtlSimpleCombo* combo, const char* key) { combo->SetLine(Message(key), nullptr, -1, 0, ""); }
 

@@ -2,6 +2,8 @@
 // lists share, the length editor's place by mode, the enabling of the main frames and options,
 // and the corner list.
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
+#include "fillet/vid/WidgetEvents.h"
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "notifications/QARPrtNotifications.h"
@@ -76,21 +78,14 @@ void QARPrtCreateChamferPanelVidWidget::AddEventHandlers() {
   AddAnalyseNotificationCB(nullptr, QARPrtCreateBlendByEdgeNotification::ClassName(), &Self::PushCreateByEdgesButton,
                            nullptr);
   AddAnalyseNotificationCB(nullptr, QARZVNUISelectorRemoveNotification::ClassName(), &Self::OnClearSelection, nullptr);
-  auto bind = [this](QARVidWidget* selector, QARSYPEvent* event, QARPrtVidEventSubscription::Method<Self> method) {
-    if (selector) QARPrtVidEventSubscription::Subscribe(selector, event, this, method);
-  };
-  bind(support_, QARKstVidSelector::QARKstClickOnSelectorEditor(), &Self::OnClickSupportEditor);
-  bind(objects_, Multi::QARVidClickOnMultiSelectorEditor(), &Self::OnObjectToChamferSelectorClick);
-  bind(objects_, Multi::QARKstVidMultiSelectorOpenList(), &Self::OnObjectToChamferSelectorClick);
-  bind(objects_, Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnObjectToChamferRemoveClick);
-  bind(objects_, Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnObjectToChamferReplaceClick);
-  bind(holdCurves_, Multi::QARVidClickOnMultiSelectorEditor(), &Self::OnHoldCurveSelectorClick);
-  bind(holdCurves_, Multi::QARKstVidMultiSelectorOpenList(), &Self::OnHoldCurveSelectorClick);
-  bind(holdCurves_, Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnHoldCurveRemoveClick);
-  bind(holdCurves_, Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnHoldCurveReplaceClick);
-  bind(corners_, Multi::QARVidClickOnMultiSelectorEditor(), &Self::OnChamfCornerSelectorClick);
-  bind(corners_, Multi::QARKstVidMultiSelectorOpenList(), &Self::OnChamfCornerSelectorClick);
-  bind(corners_, Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnChamfCornerRemoveClick);
+  SubscribeFieldEvent(support_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &Self::OnClickSupportEditor);
+  SubscribeMultiSelectorList<Self>(objects_, this, &Self::OnObjectToChamferSelectorClick,
+                                   &Self::OnObjectToChamferRemoveClick, &Self::OnObjectToChamferReplaceClick);
+  SubscribeMultiSelectorList<Self>(holdCurves_, this, &Self::OnHoldCurveSelectorClick, &Self::OnHoldCurveRemoveClick,
+                                   &Self::OnHoldCurveReplaceClick);
+  SubscribeFieldEvent(corners_, Multi::QARVidClickOnMultiSelectorEditor(), this, &Self::OnChamfCornerSelectorClick);
+  SubscribeFieldEvent(corners_, Multi::QARKstVidMultiSelectorOpenList(), this, &Self::OnChamfCornerSelectorClick);
+  SubscribeFieldEvent(corners_, Multi::QARKstClickOnMultiSelectorRemoveButton(), this, &Self::OnChamfCornerRemoveClick);
 }
 
 // ---------------------------------------------------------------------------------------------

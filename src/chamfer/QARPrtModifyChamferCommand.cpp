@@ -8,6 +8,7 @@
 #include "chamfer/QARPrtCreateChamferPanel.h"
 #include "chamfer/QARPrtCreateChamferPanelVid.h"
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
+#include "fillet/services/SickFeatures.h"
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -135,25 +136,15 @@ QARPrtModifyChamferCommand::~QARPrtModifyChamferCommand() {
   if (chamfer_) RemoveValueCallbacks();
   RemoveSetbackCallbacks();
   ReleasePending();
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
-  if (panel_) panel_->RequestDelayedDestruction();
-  panel_ = nullptr;
+  DestroyLater(panel_);
   DestroyEachLater(objectFieldAgent_, modeAgent_, propagationAgent_, flipAgent_, arrowAgent_, cornerCapAgent_,
                    trimSupportAgent_, extremitiesAgent_, symmetricAgent_, clearObjectsAgent_, clearHoldCurvesAgent_,
                    holdCurveAgent_, holdCurveFieldAgent_, objectAgent_, cornerFieldAgent_, cornerAgent_, vertexAgent_,
                    dimensionAgent_, intersectModeAgent_);
-  if (listener_) listener_->RequestDelayedDestruction();
-  listener_ = nullptr;
-  if (multiArrow_) {
-    multiArrow_->SetVisibility(0, 0);
-    multiArrow_->RequestDelayedDestruction();
-  }
-  multiArrow_ = nullptr;
+  DestroyLater(listener_);
+  HideAndDestroyLater(multiArrow_, 0, 0);
   for (QARPrtChamferSingleAxis* arrow : singleArrows_) {
     arrow->SetVisibility(0, 0);
     arrow->RequestDelayedDestruction();
@@ -400,10 +391,8 @@ void QARPrtModifyChamferCommand::CheckUnresolvedInputs() {
     const QARIMfBRep_var brep(input);
     return brep && FAILED(brep->IsAvailable());
   };
-  QARSpecObject* spec = QARSpecObject::From(QARISpecObject_var(chamfer_).get());
-  QARMfErrUpdate* updateError = spec ? spec->GetUpdateError() : nullptr;
-  const QARListValQARBaseUnknown_var sick =
-      updateError ? updateError->GetSickFeatures() : QARListValQARBaseUnknown_var();
+  const SickFeatures sickFeatures = SickFeaturesOf(QARISpecObject_var(chamfer_));
+  const QARListValQARBaseUnknown_var& sick = sickFeatures.list;
   const QARListValQARISpecObject_var elements = chamfer_->GetElementsToChamfer();
   const QARListValQARISpecObject_var curves = chamfer_->GetHoldCurves();
   if (sick.Size() == 0 && elements.Size() > 0) FollowIntersectModeOf(elements[1]);
@@ -420,7 +409,7 @@ void QARPrtModifyChamferCommand::CheckUnresolvedInputs() {
   BindSetbackParameter();
   UpdateChamferHighlight();
   for (int i = 1; i <= sick.Size(); ++i) {
-    updateError->RemoveSickFeature(sick[i].get());
+    sickFeatures.error->RemoveSickFeature(sick[i].get());
     const QARISpecObject_var feature(sick[i].get());
     if (!feature) continue;
     const bool face = isFace(feature);

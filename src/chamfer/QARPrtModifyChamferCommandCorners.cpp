@@ -46,13 +46,6 @@ std::vector<QAREdge*> EdgesAt(QARBody* body, const QARVertex* vertex) {
   return edges;
 }
 
-bool Holds(const QARListValQARISpecObject_var& elements, const QARCell* cell) {
-  for (int i = 1; i <= elements.Size(); ++i)
-    for (const QARCell* held : DesignatedCells(elements[i]))
-      if (held == cell) return true;
-  return false;
-}
-
 }  // namespace
 
 // In the shape context a corner is made only on a vertex of a volume.
@@ -129,7 +122,7 @@ QARListValQARISpecObject_var QARPrtModifyChamferCommand::FeaturizeVertexEdges(QA
   QARListValQARISpecObject_var added;
   bool notSharp = false;
   for (QAREdge* edge : edges) {
-    if (Holds(held, edge)) continue;
+    if (DesignatesCell(held, edge, GoneCell::DesignatesNone)) continue;
     if (!QARIsBrepSharp(edge)) {
       notSharp = true;
       continue;

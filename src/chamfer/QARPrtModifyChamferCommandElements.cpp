@@ -10,6 +10,7 @@
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "fillet/base/ElementListIfAny.h"
 #include "fillet/services/FilletElementCells.h"
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/FeatureGeometry.h"
 #include "notifications/QARPrtFilterToolbarNotification.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"
@@ -161,8 +162,7 @@ QARBaseUnknown_var QARPrtModifyChamferCommand::CheckedBody() {
 bool QARPrtModifyChamferCommand::ActSelectObject(void*) {
   if (elementToReplace_) WithdrawElementToChamfer(ElementListIfAny(elementToReplace_));
   QARHandle<QARPathElement> path(objectAgent_->GetValue());
-  objectFieldAgent_->InitializeAcquisition();
-  objectAgent_->InitializeAcquisition();
+  RearmAgents({objectFieldAgent_, objectAgent_});
   try {
     QARBaseUnknown* edge = path ? path->FindElement(QARIREdge::ClassId()) : nullptr;
     QARBaseUnknown* face = path && !edge ? path->FindElement(QARIRSur::ClassId()) : nullptr;

@@ -8,6 +8,7 @@
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "fillet/base/ElementListIfAny.h"
+#include "fillet/vid/WidgetEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/vidcontrols.h"
@@ -39,26 +40,25 @@ void QARPrtModifyChamferCommand::AddEventHandlers(unsigned char subscribe) {
   if (subscribe != 1 || !widget_) return;
   using W = QARPrtChamferWidget;
   using C = QARPrtModifyChamferCommand;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARTrimSupportButtonClickEvent(), &C::OnTrimSupportButtonClick},
-      {W::QARObjToChamfMultiSelClickEvent(), &C::OnObjToChamfMultiSelClick},
-      {W::QARObjToChamfMultiSelRemoveEvent(), &C::OnObjToChamfMultiSelRemove},
-      {W::QARObjToChamfMultiSelReplaceEvent(), &C::OnObjToChamfMultiSelReplace},
-      {W::QARObjToChamfClearSelClickEvent(), &C::OnObjToChamfClearSelClick},
-      {W::QARCornerCapButtonClickEvent(), &C::OnCornerCapButtonClick},
-      {W::QARReverseButtonClickEvent(), &C::OnReverseButtonClick},
-      {W::QARHoldCurveMultiSelClickEvent(), &C::OnHoldCurveMultiSelClick},
-      {W::QARHoldCurveRemoveClickEvent(), &C::OnHoldCurveRemoveClick},
-      {W::QARHoldCurveReplaceClickEvent(), &C::OnHoldCurveReplaceClick},
-      {W::QARHoldCurveClearSelClickEvent(), &C::OnHoldCurveClearSelClick},
-      {W::QARChamfCornersMultiSelClickEvent(), &C::OnChamfCornersMultiSelClick},
-      {W::QARExtremitiesComboClickEvent(), &C::OnExtremitiesComboClick},
-      {W::QARModeComboClickEvent(), &C::OnModeComboClick},
-      {W::QARPropagationComboClickEvent(), &C::OnPropagationComboClick},
-      {W::ChamfDisplayOnlyParentsClickEvent(), &C::OnChamfDisplayOnlyParentsClick},
-      {W::ChamfSymmetrExtCheckClickEvent(), &C::OnChamfSymmetrExtCheckClick},
-      {W::QARChamfCornersMultiSelRemoveEvent(), &C::OnChamfCornersMultiSelRemove}};
-  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+  SubscribeEvents(widget_, this,
+                  {{W::QARTrimSupportButtonClickEvent(), &C::OnTrimSupportButtonClick},
+                   {W::QARObjToChamfMultiSelClickEvent(), &C::OnObjToChamfMultiSelClick},
+                   {W::QARObjToChamfMultiSelRemoveEvent(), &C::OnObjToChamfMultiSelRemove},
+                   {W::QARObjToChamfMultiSelReplaceEvent(), &C::OnObjToChamfMultiSelReplace},
+                   {W::QARObjToChamfClearSelClickEvent(), &C::OnObjToChamfClearSelClick},
+                   {W::QARCornerCapButtonClickEvent(), &C::OnCornerCapButtonClick},
+                   {W::QARReverseButtonClickEvent(), &C::OnReverseButtonClick},
+                   {W::QARHoldCurveMultiSelClickEvent(), &C::OnHoldCurveMultiSelClick},
+                   {W::QARHoldCurveRemoveClickEvent(), &C::OnHoldCurveRemoveClick},
+                   {W::QARHoldCurveReplaceClickEvent(), &C::OnHoldCurveReplaceClick},
+                   {W::QARHoldCurveClearSelClickEvent(), &C::OnHoldCurveClearSelClick},
+                   {W::QARChamfCornersMultiSelClickEvent(), &C::OnChamfCornersMultiSelClick},
+                   {W::QARExtremitiesComboClickEvent(), &C::OnExtremitiesComboClick},
+                   {W::QARModeComboClickEvent(), &C::OnModeComboClick},
+                   {W::QARPropagationComboClickEvent(), &C::OnPropagationComboClick},
+                   {W::ChamfDisplayOnlyParentsClickEvent(), &C::OnChamfDisplayOnlyParentsClick},
+                   {W::ChamfSymmetrExtCheckClickEvent(), &C::OnChamfSymmetrExtCheckClick},
+                   {W::QARChamfCornersMultiSelRemoveEvent(), &C::OnChamfCornersMultiSelRemove}});
 }
 
 void QARPrtModifyChamferCommand::OnTrimSupportButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {

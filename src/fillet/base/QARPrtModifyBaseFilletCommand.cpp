@@ -5,6 +5,7 @@
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
 #include "fillet/handles/QARPrtLimitingPointManipulator.h"
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
+#include "framework/commands/OneElementList.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -91,6 +92,26 @@ bool QARPrtModifyBaseFilletCommand::BuildGraphWithoutFillet() {
   if (GetFillet()) return false;
   AddTransition(GetInitialState(""), GetCancelState());
   QARPrtModifyBaseFilletCommand::BuildGraph();
+  return true;
+}
+
+void QARPrtModifyBaseFilletCommand::RecordEditedFilletState() {
+  QARISpecObject_var fillet = GetFillet();
+  RecordGraphicProperties(fillet);
+  if (IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
+}
+
+void QARPrtModifyBaseFilletCommand::FollowStackedInverses() {
+  if (!IsInShapeContext() && !IsInVolumeContext()) return;
+  AddAnalyseNotificationCB(nullptr, "QARGuiCommandStackNotification",
+                           &QARPrtModifyDressupFeatureCmd::ManageStackedInverseFeature, nullptr);
+  UpdateSupportPanel();
+}
+
+bool QARPrtModifyBaseFilletCommand::RemoveWidgetFace(const QARISpecObject_var& face) {
+  if (!face) return false;
+  const QARListValQARISpecObject_var faces = OneElementList(face);
+  RemoveFace(&faces);
   return true;
 }
 

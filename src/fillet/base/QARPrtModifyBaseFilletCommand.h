@@ -249,6 +249,14 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // Without a fillet to define the graph only cancels, the base's graph built after it: true then,
   // and the kind builds nothing of its own.
   bool BuildGraphWithoutFillet();
+  // The edited fillet's graphic properties and, in the functional context, its show state, which
+  // OK gives back (a kind calls it for a fillet it edits, not one it creates).
+  void RecordEditedFilletState();
+  // In the shape and volume contexts a local inverse made by a command stacked on this one becomes
+  // a child of the fillet, and the support panel is brought up to date.
+  void FollowStackedInverses();
+  // The face a widget's faces list gives to remove leaves the fillet (RemoveFace); false without one.
+  bool RemoveWidgetFace(const QARISpecObject_var& face);
   // The boundary mode agent hears the panel's relimitation choices (connect, min, max, UV, and fitted
   // when fitted) and repeats; so does the trim mode agent, when there is one, with the trim choice.
   // panel: the classic panel, or the command itself, which its widget's handlers send them to.

@@ -7,6 +7,7 @@
 #include "fillet/base/QARPrtModifyBaseFilletCommand.h"
 #include "fillet/vid/QARPrtFilletPanelVid.h"
 #include "fillet/vid/QARPrtFilletPanelVidWidget.h"
+#include "fillet/vid/WidgetEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 
@@ -23,15 +24,14 @@ void QARPrtModifyBaseFilletCommand::AddMasterEventHandlers(QARPrtFilletPanelVid*
   if (!widget || subscribed) return;
   using W = QARPrtFilletPanelVidWidget;
   using C = QARPrtModifyBaseFilletCommand;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARPrtVidLimitingElementEditorClick(), &C::SelectLimitingElementObjectVID},
-      {W::QARPrtVidLimitingElementRemoveButtonClick(), &C::RemoveLimitingElementFromMSVID},
-      {W::QARPrtVidLimitingElementReplaceButtonClick(), &C::ReplaceLimitingElementFromMSVID},
-      {W::QARPrtVidFilletEndsLimitComboClick(), &C::OnClickComboEndsLimitVID},
-      {W::QARPrtVidFilletTrimCheckClick(), &C::OnClickTrimCheckVID},
-      {W::QARPrtVidDisplayOnlyParentsBtnClick(), &C::OnClickDisplayOnlyParentsBtnVID},
-      {W::QARPrtVidKeepEdgeEditorClick(), &C::SelectKeepEdgeObjectVID}};
-  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget, event, this, handler);
+  SubscribeEvents(widget, this,
+                  {{W::QARPrtVidLimitingElementEditorClick(), &C::SelectLimitingElementObjectVID},
+                   {W::QARPrtVidLimitingElementRemoveButtonClick(), &C::RemoveLimitingElementFromMSVID},
+                   {W::QARPrtVidLimitingElementReplaceButtonClick(), &C::ReplaceLimitingElementFromMSVID},
+                   {W::QARPrtVidFilletEndsLimitComboClick(), &C::OnClickComboEndsLimitVID},
+                   {W::QARPrtVidFilletTrimCheckClick(), &C::OnClickTrimCheckVID},
+                   {W::QARPrtVidDisplayOnlyParentsBtnClick(), &C::OnClickDisplayOnlyParentsBtnVID},
+                   {W::QARPrtVidKeepEdgeEditorClick(), &C::SelectKeepEdgeObjectVID}});
 }
 
 void QARPrtModifyBaseFilletCommand::SelectLimitingElementObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {

@@ -206,6 +206,10 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The limiting elements and edges to keep the next selection replaces, and their removal.
   void CloseSelectorPartingElement() override;
   void RemoveKeepElts(const QARListValQARISpecObject_var& edges) override;
+  // Every edge the fillet keeps, or every object it fillets, leaves it through the kind's
+  // RemoveKeepElts or RemoveFilletElts (nothing without one).
+  void RemoveAllKeepElts();
+  void RemoveAllFilletElts();
   void ReplaceKeepElt(const QARISpecObject_var& edge) override;
   void CloseSelectorKeepElt() override;
 

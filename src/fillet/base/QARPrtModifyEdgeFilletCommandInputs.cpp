@@ -97,6 +97,20 @@ void QARPrtModifyEdgeFilletCommand::WithdrawFilletElts(const QARListValQARISpecO
   }
 }
 
+void QARPrtModifyEdgeFilletCommand::RemoveAllKeepElts() {
+  if (QARIPrtEdgeFillet_var prt{GetFillet().get()}) {
+    const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
+    if (kept.Size() > 0) RemoveKeepElts(kept);
+  }
+}
+
+void QARPrtModifyEdgeFilletCommand::RemoveAllFilletElts() {
+  if (QARIPrtEdgeFillet_var prt{GetFillet().get()}) {
+    const QARListValQARISpecObject_var objects = prt->GetObjects();
+    if (objects.Size() > 0) RemoveFilletElts(objects);
+  }
+}
+
 void QARPrtModifyEdgeFilletCommand::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {
   keepEdgeToReplace_ = nullptr;
   QARSpecObject* fillet = QARSpecObject::From(GetFillet().get());

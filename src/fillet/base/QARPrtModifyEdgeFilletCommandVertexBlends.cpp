@@ -7,6 +7,7 @@
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/services/BlendCornerServices.h"
 #include "fillet/services/FilletEdgeLength.h"
+#include "fillet/services/FilletElementCells.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/commands/OneElementList.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"
@@ -25,17 +26,6 @@
 namespace {
 
 constexpr int kMostBlendsWithoutCornerUi = 4;
-
-// Whether one of the fillet's edges designates cell.
-bool HoldsCell(const QARListValQARISpecObject_var& edges, const QARCell* cell) {
-  for (int i = 1; i <= edges.Size(); ++i) {
-    QARListValQARBaseUnknown_var accesses;
-    if (QARIMfBRep_var brep{edges[i].get()}) brep->GetBRepElements(accesses);
-    for (int j = 1; j <= accesses.Size(); ++j)
-      if (QARIBRepAccess_var access{accesses[j].get()}; access && access->GetCell() == cell) return true;
-  }
-  return false;
-}
 
 // Of the intersection edges of kind 1 or 2 in edges, each later one that gives the same result as
 // an earlier one is dropped: the fillet would otherwise hold the same meeting twice. A comparison
@@ -138,7 +128,9 @@ QARListValQARISpecObject_var QARPrtModifyEdgeFilletCommand::AddEdgesFromVertex()
     QARListValQARBaseUnknown_var kept;
     const int propagation = fillet->GetPropagation();
     for (int i = 1; i <= bounded.Size(); ++i) {
-      if (HoldsCell(held, CellOf(bounded[i].get())) || HoldsAsIntersection(held, bounded[i].get(), propagation))
+      // An edge whose cell is gone counts as held while one of the fillet's edges lost its cell.
+      if (DesignatesCell(held, CellOf(bounded[i].get()), GoneCell::DesignatesNull) ||
+          HoldsAsIntersection(held, bounded[i].get(), propagation))
         continue;
       inputTaken = TakeInputOfPick(QARIBRepAccess_var(bounded[i].get())) || inputTaken;
       if (!IsInFunctionalContext()) {

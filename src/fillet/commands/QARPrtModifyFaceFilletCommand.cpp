@@ -62,17 +62,17 @@ void QARPrtModifyFaceFilletCommand::Construct() {
   holdCurveAgent_ = new QARFeatureImportAgent("HoldCurveAgent");
   spineAgent_ = new QARFeatureImportAgent("SpineAgent");
   nearPointAgent_ = new QARFeatureImportAgent("NearPointAgent");
-  holdCurveDialogAgent_ = MakeFilletDialogAgent("HoldCurve");
-  spineDialogAgent_ = MakeFilletDialogAgent("Spine");
-  clearHoldCurveAgent_ = MakeFilletDialogAgent("ClearSelectHoldCurveAgent");
-  clearSpineAgent_ = MakeFilletDialogAgent("ClearSelectSpineAgent");
-  clearPartingAgent_ = MakeFilletDialogAgent("ClearSelectPartingAgent");
-  nearPointDialogAgent_ = MakeFilletDialogAgent("NearPoint");
-  clearNearPointAgent_ = MakeFilletDialogAgent("ClearSelectNearPoint");
-  keepEdgeAgent_ = MakeFilletDialogAgent("_KeepEdge");
+  MakeFilletDialogAgents({{&holdCurveDialogAgent_, "HoldCurve"},
+                          {&spineDialogAgent_, "Spine"},
+                          {&clearHoldCurveAgent_, "ClearSelectHoldCurveAgent"},
+                          {&clearSpineAgent_, "ClearSelectSpineAgent"},
+                          {&clearPartingAgent_, "ClearSelectPartingAgent"},
+                          {&nearPointDialogAgent_, "NearPoint"},
+                          {&clearNearPointAgent_, "ClearSelectNearPoint"},
+                          {&keepEdgeAgent_, "_KeepEdge"}});
   keepEdgeSelectionAgent_ = new QARFeatureAgent("KeepEdge");
-  clearKeepEdgesAgent_ = MakeFilletDialogAgent("ClearSelectKeepEdges");
-  clearFacesAgent_ = MakeFilletDialogAgent("ClearSelectFaceAgent");
+  MakeFilletDialogAgents(
+      {{&clearKeepEdgesAgent_, "ClearSelectKeepEdges"}, {&clearFacesAgent_, "ClearSelectFaceAgent"}});
 }
 
 void QARPrtModifyFaceFilletCommand::ConfigureAgents() {

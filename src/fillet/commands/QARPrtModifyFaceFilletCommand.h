@@ -108,7 +108,6 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   LostInputs InitializeFromFillet();
   // Tells the user what was lost (an input error), withdrawing the lost edges to keep.
   void TreatUnresolvedInputs(const LostInputs& lost);
-  QARListValQARBaseUnknown_var SickFeatures() const;
   // Answers the edges to keep that no longer resolve (or that the update found sick).
   QARListValQARISpecObject_var MarkLostKeepEdges(const QARListValQARBaseUnknown_var& sick);
   void RemoveLostLimitingElements(const QARListValQARBaseUnknown_var& sick);

@@ -4,6 +4,7 @@
 
 #include "fillet/commands/QARPrtModifyFaceFilletCommand.h"
 #include "fillet/panels/QARPrtCreateFaceFilletPanel.h"
+#include "fillet/services/SickFeatures.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVidWidget.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -26,23 +27,13 @@ bool IsOfKind(const QARISpecObject_var& element, const char* kind) {
   return spec && spec->IsSubTypeOf(kind);
 }
 
-bool Holds(const QARListValQARBaseUnknown_var& list, const QARISpecObject_var& element) {
-  for (int i = 1; i <= list.Size(); ++i)
-    if (list[i].get() == element.get()) return true;
-  return false;
-}
-
 }  // namespace
 
 void QARPrtModifyFaceFilletCommand::BuildGraph() {
   if (!GetFillet()) {
     AddTransition(GetInitialState(""), GetCancelState());
   } else if (QARError* error = QARXHContext::Catch([&] {
-               if (creationFlag_ == 0) {
-                 QARISpecObject_var fillet = GetFillet();
-                 RecordGraphicProperties(fillet);
-                 if (IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
-               }
+               if (creationFlag_ == 0) RecordEditedFilletState();
                QARPrtPanelCmd::BuildGraph();
                AddTransitions(BuildStates());
                TreatUnresolvedInputs(InitializeFromFillet());
@@ -179,25 +170,19 @@ QARPrtModifyFaceFilletCommand::LostInputs QARPrtModifyFaceFilletCommand::Initial
   SubscribeParameters();
   if (filletPanel_) filletPanel_->ActivateObjectField();
   CreateDimensions();
-  const QARListValQARBaseUnknown_var sick = SickFeatures();
+  const QARListValQARBaseUnknown_var sick = SickFeaturesOf(GetFillet()).list;
   lost.keepEdges = MarkLostKeepEdges(sick);
   RemoveLostLimitingElements(sick);
   DisplayLimiting(level);
   lost.faces = RemoveLostFaces();
-  if (QARMfErrUpdate* updateError = spec ? spec->GetUpdateError() : nullptr)
-    for (int i = 1; i <= sick.Size(); ++i) updateError->RemoveSickFeature(sick[i].get());
+  ForgetSickFeatures(GetFillet(), sick);
   if (!faces->GetFirstFace() || !faces->GetSecondFace()) {
     SetFaceToFilletFieldDialogVid();
     if (filletPanel_) filletPanel_->ActivateObjectField();
   } else if (filletPanel_) {
     filletPanel_->ClearObjectSelection();
   }
-  // A local inverse made by a command stacked on this one becomes a child of the fillet.
-  if (IsInShapeContext() || IsInVolumeContext()) {
-    AddAnalyseNotificationCB(nullptr, "QARGuiCommandStackNotification",
-                             &QARPrtModifyDressupFeatureCmd::ManageStackedInverseFeature, nullptr);
-    UpdateSupportPanel();
-  }
+  FollowStackedInverses();
   if (QARIPrtFunctionalFaceFillet_var owner = QARIPrtFunctionalFaceFillet_var(GiveMyFeature().get()))
     ShowFunctionalSupport(owner->GetSupportElement());
   return lost;
@@ -219,13 +204,6 @@ void QARPrtModifyFaceFilletCommand::UpdateRadiusParm() {
 
 void QARPrtModifyFaceFilletCommand::UpdateConicParm() { ManagePREVIEWSensitivity(1); }
 
-// The last update names the inputs it found sick; without such a list every input is looked up.
-QARListValQARBaseUnknown_var QARPrtModifyFaceFilletCommand::SickFeatures() const {
-  QARSpecObject* spec = QARSpecObject::From(GetFillet().get());
-  QARMfErrUpdate* updateError = spec ? spec->GetUpdateError() : nullptr;
-  return updateError ? updateError->GetSickFeatures() : QARListValQARBaseUnknown_var();
-}
-
 // Both panels list the edges to keep that still resolve; the lost ones are marked in the view and
 // withdrawn once the user has been told (TreatUnresolvedInputs).
 QARListValQARISpecObject_var QARPrtModifyFaceFilletCommand::MarkLostKeepEdges(
@@ -235,7 +213,7 @@ QARListValQARISpecObject_var QARPrtModifyFaceFilletCommand::MarkLostKeepEdges(
   if (!prt) return lost;
   const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
   for (int i = 1; i <= kept.Size(); ++i) {
-    const bool gone = sick.Size() == 0 ? !Resolves(kept[i]) : Holds(sick, kept[i]);
+    const bool gone = sick.Size() == 0 ? !Resolves(kept[i]) : HoldsHandle(sick, kept[i]);
     if (gone) lost.Append(kept[i]);
   }
   for (int i = 1; i <= sick.Size(); ++i)
@@ -257,7 +235,7 @@ void QARPrtModifyFaceFilletCommand::RemoveLostLimitingElements(const QARListValQ
     const QARIPrtLimitingElement_var limit(limits[i].get());
     const QARISpecObject_var element = limit ? limit->GetElement() : QARISpecObject_var();
     if (!element) continue;
-    const bool gone = sick.Size() == 0 ? IsOfKind(element, "MfRSur") && !Resolves(element) : Holds(sick, element);
+    const bool gone = sick.Size() == 0 ? IsOfKind(element, "MfRSur") && !Resolves(element) : HoldsHandle(sick, element);
     if (!gone) continue;
     AddUnresolvedInISO(element);
     RemoveLimitingAt(i);

@@ -8,6 +8,7 @@
 #include "fillet/panels/QARPrtCreateFaceFilletPanel.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVid.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVidWidget.h"
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/OneElementList.h"
 #include "framework/commands/SameObject.h"
 #include "qar/agents.h"
@@ -266,8 +267,7 @@ bool QARPrtModifyFaceFilletCommand::ActClearFaceSelection(void*) {
 }
 
 bool QARPrtModifyFaceFilletCommand::ActSelectObject(void*) {
-  objectAgent_->InitializeAcquisition();
-  secondFaceAgent_->InitializeAcquisition();
+  RearmAgents({objectAgent_, secondFaceAgent_});
   return true;
 }
 
@@ -291,8 +291,7 @@ void QARPrtModifyFaceFilletCommand::TakeCurve(QARFeatureImportAgent* agent, bool
   QARIPrtFaceFillet_var prt(GetFillet().get());
   QARPathElement* picked = agent->GetValue();
   QARISpecObject_var curve(picked ? picked->FindElement("QARIMfMonoDimResult") : nullptr);
-  holdCurveAgent_->InitializeAcquisition();
-  spineAgent_->InitializeAcquisition();
+  RearmAgents({holdCurveAgent_, spineAgent_});
   if (!prt || !curve) return;
   const QARISpecObject_var current = holdCurve ? prt->GetHoldCurve() : prt->GetSpine();
   if (!IsSameObject(current.get(), curve.get())) {
@@ -375,9 +374,7 @@ bool QARPrtModifyFaceFilletCommand::_IsValidSelectionSpine(QARDialogAgent*, void
 // ---- Near point ----------------------------------------------------------------------------------
 
 bool QARPrtModifyFaceFilletCommand::ActSelectNearPoint(void*) {
-  nearPointDialogAgent_->InitializeAcquisition();
-  nearPointAgent_->InitializeAcquisition();
-  spineDialogAgent_->InitializeAcquisition();
+  RearmAgents({nearPointDialogAgent_, nearPointAgent_, spineDialogAgent_});
   return true;
 }
 
@@ -514,9 +511,7 @@ void QARPrtModifyFaceFilletCommand::CloseSelectorKeepElt() { keepEdgeToReplace_ 
 // ---- Limiting elements, side arrows and options ----------------------------------------------------
 
 bool QARPrtModifyFaceFilletCommand::ActSelectParting(void*) {
-  partingAgentBidim_->InitializeAcquisition();
-  partingAgentRsur_->InitializeAcquisition();
-  partingAgent_->InitializeAcquisition();
+  RearmAgents({partingAgentBidim_, partingAgentRsur_, partingAgent_});
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "fillet/panels/QARPrtCreateFaceFilletPanel.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVid.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVidWidget.h"
+#include "fillet/vid/WidgetEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/automation.h"
@@ -80,21 +81,19 @@ void QARPrtModifyFaceFilletCommand::InitializePanelDisplay() {
 void QARPrtModifyFaceFilletCommand::AddEventHandlers() {
   using W = QARPrtFaceFaceFilletPanelVidWidget;
   using C = QARPrtModifyFaceFilletCommand;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARPrtVidFaceToFaceFaceFilletClick(), &C::SelectFaceToFilletObjectVID},
-      {W::QARPrtVidFaceToFaceFaceFilletRemoveButtonClick(), &C::RemoveFaceToFilletFromMSVID},
-      {W::QARPrtVidFaceToFaceFaceFilletReplaceButtonClick(), &C::ReplaceFaceToFilletFromMSVID},
-      {W::QARPrtVidLimitingElementEditorClick(), &C::SelectLimitingObjectVID},
-      {W::QARPrtVidNearPointFaceFaceFilletEditorClick(), &C::SelectNearPointObjectVID},
-      {W::QARPrtVidHoldCurveFaceFaceFilletEditorClick(), &C::SelectHoldCurveObjectVID},
-      {W::QARPrtVidHoldCurveFaceFaceFilletIndicatorRemoveClick(), &C::SelectIndicatorRemoveButtonVID},
-      {W::QARPrtVidSpineFaceFaceFilletEditorClick(), &C::SelectSpineObjectVID},
-      {W::QARPrtVidSpineFaceFaceFilletIndicatorRemoveClick(), &C::SelectIndicatorRemoveButtonVID},
-      {W::QARPrtVidKeepEdgeRemoveButtonClick(), &C::RemoveKeepEdgeFromMSVID},
-      {W::QARPrtVidKeepEdgeReplaceButtonClick(), &C::ReplaceKeepEdgeFromMSVID},
-      {W::QARPrtVidFilletConicParameterCheckClick(), &C::OnClickConicParameterCheckVID}};
-  for (const auto& [event, handler] : events)
-    QARPrtVidEventSubscription::Subscribe(faceFilletWidget_, event, this, handler);
+  SubscribeEvents(faceFilletWidget_, this,
+                  {{W::QARPrtVidFaceToFaceFaceFilletClick(), &C::SelectFaceToFilletObjectVID},
+                   {W::QARPrtVidFaceToFaceFaceFilletRemoveButtonClick(), &C::RemoveFaceToFilletFromMSVID},
+                   {W::QARPrtVidFaceToFaceFaceFilletReplaceButtonClick(), &C::ReplaceFaceToFilletFromMSVID},
+                   {W::QARPrtVidLimitingElementEditorClick(), &C::SelectLimitingObjectVID},
+                   {W::QARPrtVidNearPointFaceFaceFilletEditorClick(), &C::SelectNearPointObjectVID},
+                   {W::QARPrtVidHoldCurveFaceFaceFilletEditorClick(), &C::SelectHoldCurveObjectVID},
+                   {W::QARPrtVidHoldCurveFaceFaceFilletIndicatorRemoveClick(), &C::SelectIndicatorRemoveButtonVID},
+                   {W::QARPrtVidSpineFaceFaceFilletEditorClick(), &C::SelectSpineObjectVID},
+                   {W::QARPrtVidSpineFaceFaceFilletIndicatorRemoveClick(), &C::SelectIndicatorRemoveButtonVID},
+                   {W::QARPrtVidKeepEdgeRemoveButtonClick(), &C::RemoveKeepEdgeFromMSVID},
+                   {W::QARPrtVidKeepEdgeReplaceButtonClick(), &C::ReplaceKeepEdgeFromMSVID},
+                   {W::QARPrtVidFilletConicParameterCheckClick(), &C::OnClickConicParameterCheckVID}});
   AddMasterEventHandlers(vidPanel_, faceFilletWidget_);
 }
 
@@ -103,12 +102,8 @@ void QARPrtModifyFaceFilletCommand::SelectFaceToFilletObjectVID(QARBaseUnknown*,
 }
 
 void QARPrtModifyFaceFilletCommand::RemoveFaceToFilletFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  const QARISpecObject_var face = faceFilletWidget_ ? faceFilletWidget_->GetFaceToFaceFaceFilletToRemove() : nullptr;
-  if (!face) return;
-  QARListValQARISpecObject_var faces;
-  faces.Append(face);
-  RemoveFace(&faces);
-  faceFilletWidget_->RemoveObjectInFaceToFilletField();
+  if (RemoveWidgetFace(faceFilletWidget_ ? faceFilletWidget_->GetFaceToFaceFaceFilletToRemove() : nullptr))
+    faceFilletWidget_->RemoveObjectInFaceToFilletField();
 }
 
 void QARPrtModifyFaceFilletCommand::ReplaceFaceToFilletFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {

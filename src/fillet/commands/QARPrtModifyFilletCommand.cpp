@@ -59,34 +59,33 @@ QARPrtModifyFilletCommand::QARPrtModifyFilletCommand(int createFlag, const QARSt
 }
 
 void QARPrtModifyFilletCommand::MakeAgents() {
-  propagationModeAgent_ = MakeFilletDialogAgent("_PropagationMode");
-  objectAgent_ = MakeFilletDialogAgent("_Object");
-  keepEdgeAgent_ = MakeFilletDialogAgent("_KeepEdge");
+  MakeFilletDialogAgents(
+      {{&propagationModeAgent_, "_PropagationMode"}, {&objectAgent_, "_Object"}, {&keepEdgeAgent_, "_KeepEdge"}});
   objectSelectionAgent_ = MakePickAgent(new QARPathElementAgent("Object"), {"QARIREdge", "QARIRSur"});
   objectSelectionAgent_->SetFilter(Filter(&QARPrtModifyBaseFilletCommand::_IsValidSelectionObject));
   keepEdgeSelectionAgent_ = MakePickAgent(new QARPathElementAgent("KeepEdge"), {"QARIREdge"});
   if (f_border_edge) keepEdgeSelectionAgent_->AddElementType("QARIBorderREdge");
   spineAgent_ = MakePickAgent(new QARPathElementAgent("SpineAgent"), {"QARIMfMonoDimResult"});
-  spineDialogAgent_ = MakeFilletDialogAgent("_Spine");
-  filletTypeAgent_ = MakeFilletDialogAgent("_FilletType");
-  blendPanelAgent_ = MakeFilletDialogAgent("_BlendAgent");
-  blendEditAgent_ = MakeFilletDialogAgent("_Blend");
+  MakeFilletDialogAgents({{&spineDialogAgent_, "_Spine"},
+                          {&filletTypeAgent_, "_FilletType"},
+                          {&blendPanelAgent_, "_BlendAgent"},
+                          {&blendEditAgent_, "_Blend"}});
   dimensionAgent_ = MakePickAgent(new QARPathElementAgent("Dimension"), {"QARIDimCst"}, 0x800004);
   dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
-  selectedFeaturesAgent_ = MakeFilletDialogAgent("SelectedFeatures");
-  selectedAgainstFeaturesAgent_ = MakeFilletDialogAgent("SelectedAgainstFeatures");
-  selectedFeaturesPanelAgent_ = MakeFilletDialogAgent("SelectedFeaturesPanel");
-  panelSelectionAgent_ = MakeFilletDialogAgent("PanelSelection");
+  MakeFilletDialogAgents({{&selectedFeaturesAgent_, "SelectedFeatures"},
+                          {&selectedAgainstFeaturesAgent_, "SelectedAgainstFeatures"},
+                          {&selectedFeaturesPanelAgent_, "SelectedFeaturesPanel"},
+                          {&panelSelectionAgent_, "PanelSelection"}});
   featureSelectionAgent_ = MakeFeatureSelectionAgent("_FeatureSelectionAgent", FeatureRole::Selected);
   againstFeatureSelectionAgent_ = MakeFeatureSelectionAgent("_AgainstFeatureSelectionAgent", FeatureRole::Intersected);
   intersectOKAgent_ = new QARDialogAgent("OKAgent", 32);
   intersectCancelAgent_ = new QARDialogAgent("CancelAgent", 32);
-  radiusAgent_ = MakeFilletDialogAgent("_Rad");
-  axisRevAgent_ = MakeFilletDialogAgent("_AxisRev");
-  boundaryModeAgent_ = MakeFilletDialogAgent("_BoundaryMode");
-  trimTypeAgent_ = MakeFilletDialogAgent("_TrimType");
-  clearSelectedFeaturesAgent_ = MakeFilletDialogAgent("ClearSelectSelectedFeatures");
-  partingElementAgent_ = MakeFilletDialogAgent("_PartingElement");
+  MakeFilletDialogAgents({{&radiusAgent_, "_Rad"},
+                          {&axisRevAgent_, "_AxisRev"},
+                          {&boundaryModeAgent_, "_BoundaryMode"},
+                          {&trimTypeAgent_, "_TrimType"},
+                          {&clearSelectedFeaturesAgent_, "ClearSelectSelectedFeatures"},
+                          {&partingElementAgent_, "_PartingElement"}});
   partingElementSelectionAgent_ = new QARFeatureImportAgent("PartingElementSelAgent");
   MakePickAgent(partingElementSelectionAgent_, {"QARIMfBiDimResult", "QARIRSur"});
   clearPartingElementAgent_ = MakeFilletDialogAgent("ClearSelectParting");

@@ -5,6 +5,7 @@
 #include "fillet/handles/QARPrtLimitingPointManipulator.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/panels/QARPrtIntersectPanel.h"
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/SameObject.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -81,10 +82,7 @@ void QARPrtModifyFilletCommand::DeleteKeepEdges(const QARListValQARISpecObject_v
 }
 
 bool QARPrtModifyFilletCommand::ActClearKeepEdges(void*) {
-  if (QARIPrtEdgeFillet_var prt{GetFillet().get()}) {
-    const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
-    if (kept.Size() > 0) RemoveKeepElts(kept);
-  }
+  RemoveAllKeepElts();
   if (prt_ui_modification) DelKeepEdgeListVidDialog();
   clearSelectKeepEdgesAgent_->InitializeAcquisition();
   return true;
@@ -103,8 +101,7 @@ void QARPrtModifyFilletCommand::JournalKeepEdge(const char* method, const QARLis
 // ---- Spine ------------------------------------------------------------------------------------
 
 bool QARPrtModifyFilletCommand::ActSelectSpine(void*) {
-  spineDialogAgent_->InitializeAcquisition();
-  filletTypeAgent_->InitializeAcquisition();
+  RearmAgents({spineDialogAgent_, filletTypeAgent_});
   SetLimitingActivity(0);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "fillet/base/QARSpecialFeatureAgent.h"
 #include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "fillet/services/SickFeatures.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -31,11 +32,7 @@ bool IsOfType(const QARISpecObject_var& element, const char* type) {
 void QARPrtModifyFilletCommand::BuildGraph() {
   if (BuildGraphWithoutFillet()) return;
   try {
-    if (createMode_ == 0) {
-      QARISpecObject_var fillet = GetFillet();
-      RecordGraphicProperties(fillet);
-      if (IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
-    }
+    if (createMode_ == 0) RecordEditedFilletState();
     BuildTransitions(BuildStates());
     if (filletPanel_) {
       filletPanel_->Build();
@@ -165,13 +162,13 @@ void QARPrtModifyFilletCommand::AddOptionsInPlace(Rows& rows, const char* state,
 QARPrtModifyFilletCommand::Rows QARPrtModifyFilletCommand::FieldTransitions(QARDialogAgent* boundary,
                                                                             QARDialogAgent* trimMode) {
   using C = QARPrtModifyFilletCommand;
-  Rows rows{
-      {nul, nul, objectSelectionAgent_, &C::ActObject},
-      {nul, nul, clearSelectFilletElementsAgent_, &C::ActClearFilletElements},
-      {keep, keep, keepEdgeSelectionAgent_, &C::ActKeepEdge},
-      {keep, keep, clearSelectKeepEdgesAgent_, &C::ActClearKeepEdges},
-      {spine, spine, spineAgent_, &C::ActCreateSpine},
-  };
+  Rows rows;
+  AddInPlace<C, const char*>(
+      rows, nul,
+      {{objectSelectionAgent_, &C::ActObject}, {clearSelectFilletElementsAgent_, &C::ActClearFilletElements}});
+  AddInPlace<C, const char*>(
+      rows, keep, {{keepEdgeSelectionAgent_, &C::ActKeepEdge}, {clearSelectKeepEdgesAgent_, &C::ActClearKeepEdges}});
+  AddInPlace<C, const char*>(rows, spine, {{spineAgent_, &C::ActCreateSpine}});
   for (const char* state : {nul, keep, spine, parting, blend}) AddOptionsInPlace(rows, state, boundary, trimMode);
   AddFromEach<C, const char*>(rows, {nul, spine, parting, field, blend, features, against}, keep, keepEdgeAgent_,
                               &C::ActSelectKeepEdge);
@@ -187,20 +184,21 @@ QARPrtModifyFilletCommand::Rows QARPrtModifyFilletCommand::FieldTransitions(QARD
 // The limiting elements' fields: the limiting elements and points, the parting element and the blends.
 QARPrtModifyFilletCommand::Rows QARPrtModifyFilletCommand::LimitingTransitions() {
   using C = QARPrtModifyFilletCommand;
-  Rows rows{
-      {parting, parting, partingAgentBidim_, &C::ActSelectPartingBidim},
-      {parting, parting, partingAgentPoint_, &C::ActSelectPartingPoint},
-      {parting, parting, partingAgentZeroDim_, &C::ActSelectPartingZeroDim},
-      {parting, parting, partingAgentRsur_, &C::ActSelectPartingRsur},
-      {parting, parting, pointLimitingManipAgent_, &C::ActRemovePointParting},
-      {parting, parting, clearSelectionAgent_, &QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList},
-      {parting, parting, limitingEditionAgent_, &QARPrtModifyEdgeFilletCommand::UpdateLimitingVisu},
-      {field, field, partingElementSelectionAgent_, &C::ActPartingElementSel},
-      {field, field, clearPartingElementAgent_, &C::ActClearPartingField},
-      {field, field, axisRevAgent_, &C::ActChangeDirection},
-      {field, field, vertexBlendAgent_, &C::CreateBlend, &C::IsVertexSelectionOK},
-      {blend, blend, blendEditAgent_, &C::ActBlend},
-  };
+  Rows rows;
+  AddInPlace<C, const char*>(rows, parting,
+                             {{partingAgentBidim_, &C::ActSelectPartingBidim},
+                              {partingAgentPoint_, &C::ActSelectPartingPoint},
+                              {partingAgentZeroDim_, &C::ActSelectPartingZeroDim},
+                              {partingAgentRsur_, &C::ActSelectPartingRsur},
+                              {pointLimitingManipAgent_, &C::ActRemovePointParting},
+                              {clearSelectionAgent_, &QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList},
+                              {limitingEditionAgent_, &QARPrtModifyEdgeFilletCommand::UpdateLimitingVisu}});
+  AddInPlace<C, const char*>(rows, field,
+                             {{partingElementSelectionAgent_, &C::ActPartingElementSel},
+                              {clearPartingElementAgent_, &C::ActClearPartingField},
+                              {axisRevAgent_, &C::ActChangeDirection}});
+  rows.push_back({field, field, vertexBlendAgent_, &C::CreateBlend, &C::IsVertexSelectionOK});
+  rows.push_back({blend, blend, blendEditAgent_, &C::ActBlend});
   AddFromEach<C, const char*>(rows, {keep, nul, spine, field, blend, features, against}, parting, partingAgent_,
                               &C::ActSelectParting);
   // Entering the parting field takes the field's own action, as from every other state.
@@ -216,26 +214,27 @@ QARPrtModifyFilletCommand::Rows QARPrtModifyFilletCommand::LimitingTransitions()
 QARPrtModifyFilletCommand::Rows QARPrtModifyFilletCommand::FeatureTransitions(QARDialogAgent* boundary,
                                                                               QARDialogAgent* trimMode) {
   using C = QARPrtModifyFilletCommand;
-  Rows rows{
-      {features, features, panelSelectionAgent_, &C::ActSelectFeature},
-      {features, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
-      {features, features, featureSelectionAgent_, &C::ActSelectFeatureAgent},
-      {features, features, dimensionAgent_, &C::ActDim},
-      {features, features, trimTypeAgent_, &QARPrtModifyEdgeFilletCommand::ActSelectTrimType},
-      {features, features, intersectOKAgent_, &C::ActOKIntersect},
-      {features, features, intersectCancelAgent_, &C::ActCancelIntersect},
-      {features, features, boundary, &C::ActBoundary},
-      {features, features, trimMode, &C::ActTrim},
-      {features, features, axisRevAgent_, &C::ActChangeDirection},
-      {features, features, clearSelectFilletElementsAgent_, &C::ActClearFilletElements},
-      {against, against, againstFeatureSelectionAgent_, &C::ActSelectAgainstFeatureAgent},
-      {against, against, clearSelectedFeaturesAgent_, &C::ActClearSelectAgainstFeatureAgent},
-      {against, against, intersectOKAgent_, &C::ActOKIntersect},
-      {against, against, dimensionAgent_, &C::ActDim},
-      {against, against, trimTypeAgent_, &QARPrtModifyEdgeFilletCommand::ActSelectTrimType},
-      // Cancel of the intersect panel undoes its choices and stays, as in the features state.
-      {against, against, intersectCancelAgent_, &C::ActCancelIntersect},
-  };
+  Rows rows;
+  AddInPlace<C, const char*>(rows, features,
+                             {{panelSelectionAgent_, &C::ActSelectFeature},
+                              {selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+                              {featureSelectionAgent_, &C::ActSelectFeatureAgent},
+                              {dimensionAgent_, &C::ActDim},
+                              {trimTypeAgent_, &QARPrtModifyEdgeFilletCommand::ActSelectTrimType},
+                              {intersectOKAgent_, &C::ActOKIntersect},
+                              {intersectCancelAgent_, &C::ActCancelIntersect},
+                              {boundary, &C::ActBoundary},
+                              {trimMode, &C::ActTrim},
+                              {axisRevAgent_, &C::ActChangeDirection},
+                              {clearSelectFilletElementsAgent_, &C::ActClearFilletElements}});
+  // Cancel of the intersect panel undoes its choices and stays, as in the features state.
+  AddInPlace<C, const char*>(rows, against,
+                             {{againstFeatureSelectionAgent_, &C::ActSelectAgainstFeatureAgent},
+                              {clearSelectedFeaturesAgent_, &C::ActClearSelectAgainstFeatureAgent},
+                              {intersectOKAgent_, &C::ActOKIntersect},
+                              {dimensionAgent_, &C::ActDim},
+                              {trimTypeAgent_, &QARPrtModifyEdgeFilletCommand::ActSelectTrimType},
+                              {intersectCancelAgent_, &C::ActCancelIntersect}});
   AddFromEach<C, const char*>(rows, {features, against}, nul, propagationModeAgent_, &C::ActPropagation);
   AddFromEach<C, const char*>(rows, {nul, keep, spine, parting, blend, field, against}, features,
                               selectedFeaturesPanelAgent_, &C::ActSelectedFeatures);
@@ -270,12 +269,8 @@ void QARPrtModifyFilletCommand::CheckInputs() {
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   if (!edge || !prt || createMode_ != 0) return;
   const bool blendBroken = ComputeBlend(0) != 0;
-  // The last update names the inputs it found sick; without such a list every input is looked up.
-  QARSpecObject* spec = QARSpecObject::From(GetFillet().get());
-  QARMfErrUpdate* updateError = spec ? spec->GetUpdateError() : nullptr;
-  const QARListValQARBaseUnknown_var sick =
-      updateError ? updateError->GetSickFeatures() : QARListValQARBaseUnknown_var();
-  const bool lookUp = sick.Size() == 0;
+  const SickFeatures sick = SickFeaturesOf(GetFillet());
+  const bool lookUp = sick.list.Size() == 0;
   LostInputs lost;
   if (lookUp) CheckLimitingElements(lost);
   lost.limiting += RemoveUnresolvedLimitingElements(GetFillet());
@@ -292,9 +287,9 @@ void QARPrtModifyFilletCommand::CheckInputs() {
       lost.kept.Append(kept[i]);
       AddUnresolvedInISO(kept[i]);
     }
-  for (int i = 1; i <= sick.Size(); ++i) {
-    updateError->RemoveSickFeature(sick[i].get());
-    ClassifySickFeature(QARISpecObject_var(sick[i].get()), lost);
+  for (int i = 1; i <= sick.list.Size(); ++i) {
+    sick.error->RemoveSickFeature(sick.list[i].get());
+    ClassifySickFeature(QARISpecObject_var(sick.list[i].get()), lost);
   }
   const bool asked = ConfirmIntersectionEdges(lost.objects, lost.edges);
   WithdrawLostObjects(lost.objects, "WithdrawObjectToFillet");

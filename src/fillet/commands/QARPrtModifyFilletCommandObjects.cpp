@@ -48,10 +48,7 @@ bool QARPrtModifyFilletCommand::ActObject(void*) {
 }
 
 bool QARPrtModifyFilletCommand::ActClearFilletElements(void*) {
-  if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get())) {
-    const QARListValQARISpecObject_var objects = prt->GetObjects();
-    if (objects.Size() > 0) RemoveFilletElts(objects);
-  }
+  RemoveAllFilletElts();
   RefreshObjectsField();
   clearSelectFilletElementsAgent_->InitializeAcquisition();
   return true;

@@ -8,6 +8,8 @@
 #include "fillet/services/BlendCornerServices.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVid.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVidWidget.h"
+#include "framework/agents/RearmAgents.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/SameObject.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/agents.h"
@@ -84,21 +86,10 @@ QARPrtModifySetBackCom::QARPrtModifySetBackCom(const QARPrtSetBackRequest* reque
                              request ? request->setbackParameter : nullptr) {}
 
 QARPrtModifySetBackCom::~QARPrtModifySetBackCom() {
-  if (setBackPanel_) {
-    setBackPanel_->SetVisibility(QARDlgHide);
-    setBackPanel_->RequestDelayedDestruction();
-    setBackPanel_ = nullptr;
-  }
+  HideAndDestroyLater(setBackPanel_, QARDlgHide);
   blend_ = nullptr;
-  for (QARDialogAgent* agent :
-       {static_cast<QARDialogAgent*>(selectCornerAgent_), static_cast<QARDialogAgent*>(dimensionAgent_),
-        static_cast<QARDialogAgent*>(applyToAllAgent_), static_cast<QARDialogAgent*>(applyToSelectedAgent_)})
-    if (agent) agent->RequestDelayedDestruction();
-  if (valuesPanel_) {
-    valuesPanel_->SetVisibleFlag(0);
-    valuesPanel_->RequestDelayedDestruction();
-    valuesPanel_ = nullptr;
-  }
+  DestroyEachLater(selectCornerAgent_, dimensionAgent_, applyToAllAgent_, applyToSelectedAgent_);
+  CloseWidgetDialogLater(valuesPanel_);
   valuesWidget_ = nullptr;
 }
 
@@ -196,8 +187,7 @@ int QARPrtModifySetBackCom::RowOfDimension(QARBaseUnknown* dimension) const {
 }
 
 bool QARPrtModifySetBackCom::ActApply(void* data) {
-  applyToAllAgent_->InitializeAcquisition();
-  applyToSelectedAgent_->InitializeAcquisition();
+  RearmAgents({applyToAllAgent_, applyToSelectedAgent_});
   const bool toAll = data && *static_cast<int*>(data) == kApplyToAll;
   QARIQvoParm_var current;
   GiveCurrentCorner(current);

@@ -12,13 +12,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
 
-namespace {
-
-QARUnicodeString Message(const char* key) {
-  return QARMsgCatalog::BuildMessage(kDressUpValuesPanelVidWidgetCatalog, key, nullptr, 0, "");
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void QARPrtModifySetBackCom::GiveCurrentCorner(QARIQvoParm_var& corner) {
   if (setBackPanel_) {
@@ -59,13 +53,13 @@ void QARPrtModifySetBackCom::SelectRows(QARRawCollint& rows) {
 void QARPrtModifySetBackCom::BuildVidPanel() {
   const QARISpecObject_var owner = Owner();
   const QARIAlias_var alias(owner);
-  valuesPanel_->SetDressUpPanelTitle(
-      QARUnicodeString(Message("Key_SetBack").str() + " < " + (alias ? alias->GetAlias().str() : std::string())));
+  valuesPanel_->SetDressUpPanelTitle(QARUnicodeString(DressUpValuesText("Key_SetBack").str() + " < " +
+                                                      (alias ? alias->GetAlias().str() : std::string())));
   valuesPanel_->SetFeature(blend_);
   const QARIIcon_var icon(owner);
   valuesPanel_->SetDressUpPanelIcon(icon ? icon->GetIconName() : QARUnicodeString());
   QARListValQARUnicodeString titles;
-  for (const char* key : {"Key_BlendCol_1", "Key_BlendCol_2", "Key_BlendCol_3"}) titles.Append(Message(key));
+  for (const char* key : {"Key_BlendCol_1", "Key_BlendCol_2", "Key_BlendCol_3"}) titles.Append(DressUpValuesText(key));
   valuesPanel_->SetDressUpPanelColumnTitle(titles);
   valuesPanel_->InitializeWithOkCancel();
   valuesPanel_->SetVisibleFlag(1);

@@ -65,10 +65,10 @@ void QARPrtModifyTriFilletCommand::MakeAgents() {
   faceToRemoveAgent_ = new QARFeatureAgent("Face");
   goToRemoveAgent_ = new QARFeatureAgent("Face");
   goToSelectAgent_ = new QARFeatureAgent("Face");
-  objectAgent_ = MakeFilletDialogAgent("_Object");
-  removeAgent_ = MakeFilletDialogAgent("_Remove");
-  clearPartingAgent_ = MakeFilletDialogAgent("ClearSelectPartingAgent");
-  clearFacesAgent_ = MakeFilletDialogAgent("_ClearSelectFacetoFilletAgent");
+  MakeFilletDialogAgents({{&objectAgent_, "_Object"},
+                          {&removeAgent_, "_Remove"},
+                          {&clearPartingAgent_, "ClearSelectPartingAgent"},
+                          {&clearFacesAgent_, "_ClearSelectFacetoFilletAgent"}});
 }
 
 void QARPrtModifyTriFilletCommand::AcceptNotifications() {

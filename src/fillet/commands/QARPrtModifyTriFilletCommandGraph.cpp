@@ -6,8 +6,10 @@
 
 #include "fillet/commands/QARPrtModifyTriFilletCommand.h"
 #include "fillet/panels/QARPrtCreateTriFilletPanel.h"
+#include "fillet/services/SickFeatures.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVid.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVidWidget.h"
+#include "framework/agents/RearmAgents.h"
 #include "framework/commands/SameObject.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -49,22 +51,14 @@ bool IsResolved(const QARISpecObject_var& face) { return face && !IsUnresolved(f
 void QARPrtModifyTriFilletCommand::BuildGraph() {
   if (BuildGraphWithoutFillet()) return;
   try {
-    if (creationFlag_ == 0) {
-      QARISpecObject_var fillet = GetFillet();
-      RecordGraphicProperties(fillet);
-      if (IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
-    }
+    if (creationFlag_ == 0) RecordEditedFilletState();
     BuildStates();
     BuildTransitions();
     InitializePanelDisplay();
     if (GetMode() == 0) ManageTrimSupportSensitivity();
     const int lost = RepairUnresolvedInputs();
     FocusClassicFieldsAfterRepair();
-    if (IsInShapeContext() || IsInVolumeContext()) {
-      AddAnalyseNotificationCB(nullptr, "QARGuiCommandStackNotification",
-                               &QARPrtModifyDressupFeatureCmd::ManageStackedInverseFeature, nullptr);
-      UpdateSupportPanel();
-    }
+    FollowStackedInverses();
     if (QARIPrtFunctionalTritangentFillet_var owner = QARIPrtFunctionalTritangentFillet_var(GiveMyFeature().get()))
       ShowFunctionalSupport(owner->GetSupportElement());
     if (lost > 0) {
@@ -200,10 +194,7 @@ int QARPrtModifyTriFilletCommand::RepairUnresolvedInputs() {
     SetFaceToFilletFieldDialogVid();
   }
   // The inputs the last update found sick are repaired now: its error no longer names them.
-  if (QARMfErrUpdate* updateError = QARSpecObject::From(fillet.get())->GetUpdateError()) {
-    const QARListValQARBaseUnknown_var sick = updateError->GetSickFeatures();
-    for (int i = 1; i <= sick.Size(); ++i) updateError->RemoveSickFeature(sick[i].get());
-  }
+  ForgetSickFeatures(fillet, SickFeaturesOf(fillet).list);
   return lost;
 }
 
@@ -634,9 +625,7 @@ bool QARPrtModifyTriFilletCommand::ActRemoveField(void*) {
 }
 
 bool QARPrtModifyTriFilletCommand::ActObjectField(void*) {
-  objectAgent_->InitializeAcquisition();
-  goToRemoveAgent_->InitializeAcquisition();
-  goToSelectAgent_->InitializeAcquisition();
+  RearmAgents({objectAgent_, goToRemoveAgent_, goToSelectAgent_});
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVid.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVidWidget.h"
+#include "fillet/vid/WidgetEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 
@@ -22,13 +23,11 @@ void QARPrtModifyTriFilletCommand::InitializePanelDisplay() {
 void QARPrtModifyTriFilletCommand::AddEventHandlers() {
   using W = QARPrtTritangentFilletPanelVidWidget;
   using C = QARPrtModifyTriFilletCommand;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARPrtVidFaceToTriFilletClick(), &C::SelectFaceToFilletObjectVID},
-      {W::QARPrtVidFaceToTriFilletRemoveButtonClick(), &C::RemoveFaceToFilletFromMSVID},
-      {W::QARPrtVidFaceToTriFilletReplaceButtonClick(), &C::ReplaceFaceToFilletFromMSVID},
-      {W::QARPrtVidRemoveFaceTriFilletClick(), &C::SelectRemoveFaceObjectVID}};
-  for (const auto& [event, handler] : events)
-    QARPrtVidEventSubscription::Subscribe(tritangentWidget_, event, this, handler);
+  SubscribeEvents(tritangentWidget_, this,
+                  {{W::QARPrtVidFaceToTriFilletClick(), &C::SelectFaceToFilletObjectVID},
+                   {W::QARPrtVidFaceToTriFilletRemoveButtonClick(), &C::RemoveFaceToFilletFromMSVID},
+                   {W::QARPrtVidFaceToTriFilletReplaceButtonClick(), &C::ReplaceFaceToFilletFromMSVID},
+                   {W::QARPrtVidRemoveFaceTriFilletClick(), &C::SelectRemoveFaceObjectVID}});
   AddMasterEventHandlers(vidPanel_, tritangentWidget_);
 }
 
@@ -39,12 +38,8 @@ void QARPrtModifyTriFilletCommand::SelectFaceToFilletObjectVID(QARBaseUnknown*, 
 // The host's list has already dropped the row the user removed: the field is shown again from the
 // faces the fillet keeps, so that a face still set never leaves the list.
 void QARPrtModifyTriFilletCommand::RemoveFaceToFilletFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  const QARISpecObject_var face = tritangentWidget_ ? tritangentWidget_->GetFaceToTriFilletToRemove() : nullptr;
-  if (!face) return;
-  QARListValQARISpecObject_var faces;
-  faces.Append(face);
-  RemoveFace(&faces);
-  SetFaceToFilletFieldDialogVid();
+  if (RemoveWidgetFace(tritangentWidget_ ? tritangentWidget_->GetFaceToTriFilletToRemove() : nullptr))
+    SetFaceToFilletFieldDialogVid();
 }
 
 void QARPrtModifyTriFilletCommand::ReplaceFaceToFilletFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {

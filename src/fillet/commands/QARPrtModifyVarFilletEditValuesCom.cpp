@@ -9,6 +9,8 @@
 #include "fillet/panels/QARPrtCreateVarFilletEditValuesPanel.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVid.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVidWidget.h"
+#include "framework/agents/RearmAgents.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtPanelCmd.h"
 #include "framework/commands/SameObject.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -62,25 +64,11 @@ QARPrtModifyVarFilletEditValuesCom::QARPrtModifyVarFilletEditValuesCom(int creat
 }
 
 QARPrtModifyVarFilletEditValuesCom::~QARPrtModifyVarFilletEditValuesCom() {
-  for (QARDialogAgent* agent :
-       {static_cast<QARDialogAgent*>(applyToAllAgent_), static_cast<QARDialogAgent*>(applyToSelectedAgent_),
-        selectPointAgent_, static_cast<QARDialogAgent*>(dimensionAgent_), handleAgent_})
-    if (agent) agent->RequestDelayedDestruction();
-  applyToAllAgent_ = applyToSelectedAgent_ = nullptr;
-  selectPointAgent_ = handleAgent_ = nullptr;
-  dimensionAgent_ = nullptr;
-  if (panel_) {
-    panel_->SetVisibility(QARDlgHide);
-    panel_->RequestDelayedDestruction();
-    panel_ = nullptr;
-  }
+  DestroyEachLater(applyToAllAgent_, applyToSelectedAgent_, selectPointAgent_, dimensionAgent_, handleAgent_);
+  HideAndDestroyLater(panel_, QARDlgHide);
   fillet_ = nullptr;
   selectedDimensions_.RemoveAll();
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-    vidPanel_ = nullptr;
-  }
+  CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
   currentParameter_ = nullptr;
 }
@@ -165,8 +153,7 @@ int QARPrtModifyVarFilletEditValuesCom::RowOfPoint(const QARBaseUnknown_var& poi
 }
 
 bool QARPrtModifyVarFilletEditValuesCom::ActApplyValues(void* data) {
-  applyToAllAgent_->InitializeAcquisition();
-  applyToSelectedAgent_->InitializeAcquisition();
+  RearmAgents({applyToAllAgent_, applyToSelectedAgent_});
   const bool toAll = data != nullptr;
   QARISpecObject_var current;
   GiveCurrentPoint(current);

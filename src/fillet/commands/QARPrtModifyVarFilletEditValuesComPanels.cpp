@@ -20,10 +20,6 @@ constexpr int kPointValues = 1;
 constexpr int kNoOwner = 1;
 constexpr int kChordalLength = 1;
 
-QARUnicodeString ValuesPanelMessage(const char* key) {
-  return QARMsgCatalog::BuildMessage(kDressUpValuesPanelVidWidgetCatalog, key, nullptr, 0, "");
-}
-
 }  // namespace
 
 void QARPrtModifyVarFilletEditValuesCom::GiveCurrentPoint(QARISpecObject_var& point) {
@@ -56,12 +52,12 @@ void QARPrtModifyVarFilletEditValuesCom::BuildVidPanel() {
   const QARIAlias_var alias(fillet_);
   vidPanel_->SetFeature(fillet_);
   vidPanel_->SetDressUpPanelTitle(
-      QARUnicodeString(ValuesPanelMessage(chordal ? "Key_Filletlength" : "Key_FilletRadius").str() + " < " +
+      QARUnicodeString(DressUpValuesText(chordal ? "Key_Filletlength" : "Key_FilletRadius").str() + " < " +
                        (alias ? alias->GetAlias().str() : std::string())));
   QARListValQARUnicodeString titles;
   for (const char* key :
        {"Key_FilletCol_1", "Key_FilletCol_2", chordal ? "Key_FilletColLength_3" : "Key_FilletColRadius_3"})
-    titles.Append(ValuesPanelMessage(key));
+    titles.Append(DressUpValuesText(key));
   vidPanel_->SetDressUpPanelColumnTitle(titles);
   vidPanel_->InitializeWithOkCancel();
   vidPanel_->SetVisibleFlag(1);

@@ -3,6 +3,7 @@
 #include "fillet/panels/QARPrtCreateFaceFilletPanel.h"
 
 #include "fillet/base/QARPrtModifyBaseFilletCommand.h"
+#include "fillet/panels/ResetMembers.h"
 #include "framework/panels/ClassicPanelStyles.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/SelectorContextItems.h"
@@ -44,24 +45,9 @@ QARPrtCreateFaceFilletPanel::QARPrtCreateFaceFilletPanel(const QARString& name, 
 }
 
 QARPrtCreateFaceFilletPanel::~QARPrtCreateFaceFilletPanel() {
-  mainFrame_ = nullptr;
-  radiusLabel_ = nullptr;
-  radiusEditor_ = nullptr;
-  optionsFrame_ = nullptr;
-  optionsSeparator_ = nullptr;
-  secondSeparator_ = nullptr;
-  optionsTitle_ = nullptr;
-  spacer_ = nullptr;
-  nearPointLabel_ = nullptr;
-  nearPoint_ = nullptr;
-  holdFrame_ = nullptr;
-  holdLabel_ = nullptr;
-  hold_ = nullptr;
-  spineLabel_ = nullptr;
-  spine_ = nullptr;
-  keepFrame_ = nullptr;
-  keepLabel_ = nullptr;
-  keepList_ = nullptr;
+  ResetMembers(mainFrame_, radiusLabel_, radiusEditor_, optionsFrame_, optionsSeparator_, secondSeparator_,
+               optionsTitle_, spacer_, nearPointLabel_, nearPoint_, holdFrame_, holdLabel_, hold_, spineLabel_, spine_,
+               keepFrame_, keepLabel_, keepList_);
 }
 
 QARString QARPrtCreateFaceFilletPanel::GetResourceFilename(int index) const {

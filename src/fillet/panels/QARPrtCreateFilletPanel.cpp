@@ -4,6 +4,7 @@
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 
 #include "fillet/base/QARPrtModifyBaseFilletCommand.h"
+#include "fillet/panels/ResetMembers.h"
 #include "framework/commands/FeatureGeometry.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/panels/SelectorContextItems.h"
@@ -72,21 +73,9 @@ QARPrtCreateFilletPanel::QARPrtCreateFilletPanel(const QARString& name, QARDlgSt
 }
 
 QARPrtCreateFilletPanel::~QARPrtCreateFilletPanel() {
-  facesList_ = nullptr;
-  objectLabel_ = nullptr;
-  boundaryLabel_ = nullptr;
-  referenceLabel_ = nullptr;
-  boundaryCombo_ = nullptr;
-  referenceSelector_ = nullptr;
-  objectsList_ = nullptr;
-  fillet_ = nullptr;
-  trimCheck_ = nullptr;
-  conicCheck_ = nullptr;
-  limitingFrame_ = nullptr;
-  moreFrame_ = nullptr;
-  conicEditor_ = nullptr;
-  limitingList_ = nullptr;
-  limitingLabel_ = nullptr;
+  ResetMembers(facesList_, objectLabel_, boundaryLabel_, referenceLabel_, boundaryCombo_, referenceSelector_,
+               objectsList_, fillet_, trimCheck_, conicCheck_, limitingFrame_, moreFrame_, conicEditor_, limitingList_,
+               limitingLabel_);
 }
 
 int QARPrtCreateFilletPanel::ContextCodeOf(const QARString& context) {

@@ -17,6 +17,17 @@ std::vector<QARCell*> DesignatedCells(const QARISpecObject_var& element) {
   return cells;
 }
 
+bool DesignatesCell(const QARListValQARISpecObject_var& elements, const QARCell* cell, GoneCell gone) {
+  const bool goneCounts = cell || gone == GoneCell::DesignatesNull;
+  for (int i = 1; i <= elements.Size(); ++i) {
+    QARListValQARBaseUnknown_var accesses;
+    if (QARIMfBRep_var brep{elements[i].get()}) brep->GetBRepElements(accesses);
+    for (int j = 1; j <= accesses.Size(); ++j)
+      if (QARIBRepAccess_var access{accesses[j].get()}; access && access->GetCell() == cell && goneCounts) return true;
+  }
+  return false;
+}
+
 std::vector<QARFace*> ElementFaces(const QARISpecObject_var& element) {
   std::vector<QARFace*> faces;
   for (QARCell* cell : DesignatedCells(element))

@@ -105,13 +105,13 @@ void QARPrtModifyVarFilletCommand::MakeAgents() {
     vertexAgent_->AddElementType(type);
   for (QARPathElementAgent* agent : {keepEdgeSelectionAgent_, vertexAgent_}) agent->SetBehavior(kPickAgentBehavior);
   MakeImposedElementAgents();
-  propagationModeAgent_ = MakeFilletDialogAgent("_PropagationMode");
-  variationModeAgent_ = MakeFilletDialogAgent("_VariationMode");
-  edgeAgent_ = MakeFilletDialogAgent("_Edge");
-  pointAgent_ = MakeFilletDialogAgent("_Point");
-  keepEdgeAgent_ = MakeFilletDialogAgent("_KeepEdge");
-  spineDialogAgent_ = MakeFilletDialogAgent("_Spine");
-  filletTypeAgent_ = MakeFilletDialogAgent("_FilletType");
+  MakeFilletDialogAgents({{&propagationModeAgent_, "_PropagationMode"},
+                          {&variationModeAgent_, "_VariationMode"},
+                          {&edgeAgent_, "_Edge"},
+                          {&pointAgent_, "_Point"},
+                          {&keepEdgeAgent_, "_KeepEdge"},
+                          {&spineDialogAgent_, "_Spine"},
+                          {&filletTypeAgent_, "_FilletType"}});
   spineAgent_ = new QARFeatureImportAgent("SpineAgent");
   spineAgent_->SetElementType("QARIMfMonoDimResult");
   spineAgent_->SetBehavior(kPickAgentBehavior);
@@ -120,8 +120,8 @@ void QARPrtModifyVarFilletCommand::MakeAgents() {
   clearSpineAgent_ = MakeFilletDialogAgent("ClearSelectSpineAgent");
   clearSpineAgent_->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
   clearSpineAgent_->SetRepeatMode(1);
-  internalSharpEdgeAgent_ = MakeFilletDialogAgent("InternalSharpEdgeAgent");
-  tracksActivationAgent_ = MakeFilletDialogAgent("TracksActivation");
+  MakeFilletDialogAgents(
+      {{&internalSharpEdgeAgent_, "InternalSharpEdgeAgent"}, {&tracksActivationAgent_, "TracksActivation"}});
   g1ActivationAgent_ = MakeFilletDialogAgent("G1Activation");
 }
 

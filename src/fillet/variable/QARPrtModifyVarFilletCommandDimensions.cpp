@@ -26,6 +26,19 @@ QARIQvoParm_var PointParameter(const QARIEdgeFillet_var& edge, int index) {
   }
 }
 
+// A highlighted dimension leaves the highlight (when there is one) and is let go.
+void Unhighlight(QARHSO* hso, QARPathElement*& dimension) {
+  if (!dimension) return;
+  if (hso) hso->RemoveElement(dimension);
+  dimension->Release();
+  dimension = nullptr;
+}
+
+void Unhighlight(QARHSO* hso, std::vector<QARPathElement*>& dimensions) {
+  for (QARPathElement*& dimension : dimensions) Unhighlight(hso, dimension);
+  dimensions.clear();
+}
+
 }  // namespace
 
 QARIDimProvider_var QARPrtModifyVarFilletCommand::DimensionProvider() {
@@ -105,16 +118,8 @@ void QARPrtModifyVarFilletCommand::ResetDimensionHighlight() {
   // Both are cleared: a dimension highlighted while parameters were edited together would
   // otherwise leave their dimensions lit after the reset.
   QARHSO* hso = GetHSO();
-  if (highlightedDimension_) {
-    if (hso) hso->RemoveElement(highlightedDimension_);
-    highlightedDimension_->Release();
-    highlightedDimension_ = nullptr;
-  }
-  for (QARPathElement* dimension : highlightedDimensions_) {
-    if (hso) hso->RemoveElement(dimension);
-    dimension->Release();
-  }
-  highlightedDimensions_.clear();
+  Unhighlight(hso, highlightedDimension_);
+  Unhighlight(hso, highlightedDimensions_);
   radiusParms_.reset();
 }
 
@@ -155,11 +160,7 @@ bool QARPrtModifyVarFilletCommand::ActDim(void*) {
 
 void QARPrtModifyVarFilletCommand::ShowPickedDimension(QARBaseUnknown* held, bool& setbackPicked) {
   QARHSO* hso = GetHSO();
-  if (highlightedDimension_) {
-    if (hso) hso->RemoveElement(highlightedDimension_);
-    highlightedDimension_->Release();
-    highlightedDimension_ = nullptr;
-  }
+  Unhighlight(hso, highlightedDimension_);
   if (const QARIQvoParm_var setback = SetbackParameterOf(held)) {
     ModifyDialogVidSetbackParm(setback);
     UnhighlightSetbackDimensions();
@@ -171,11 +172,7 @@ void QARPrtModifyVarFilletCommand::ShowPickedDimension(QARBaseUnknown* held, boo
   if (!parameter) return;
   ModifyDialogVidParm(parameter);
   // The picked radius is edited alone: the dimensions edited together leave the highlight.
-  for (QARPathElement* dimension : highlightedDimensions_) {
-    if (hso) hso->RemoveElement(dimension);
-    dimension->Release();
-  }
-  highlightedDimensions_.clear();
+  Unhighlight(hso, highlightedDimensions_);
   radiusParms_.reset();
   highlightedDimension_ = HighlightDimensionOf(DimensionProvider(), parameter);
 }

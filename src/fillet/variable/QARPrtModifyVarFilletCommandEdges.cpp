@@ -63,10 +63,7 @@ bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
 }
 
 bool QARPrtModifyVarFilletCommand::ActClearFilletElements(void*) {
-  if (QARIEdgeFillet_var edge = QARIEdgeFillet_var(GetFillet().get())) {
-    const QARListValQARISpecObject_var objects = QARIPrtEdgeFillet_var(edge.get())->GetObjects();
-    if (objects.Size() > 0) RemoveFilletElts(objects);
-  }
+  RemoveAllFilletElts();
   if (filletPanel_) filletPanel_->ClearObjectList();
   clearSelectFilletElementsAgent_->InitializeAcquisition();
   PropagateFillet();

@@ -7,6 +7,7 @@
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/agents/RearmAgents.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/features/draftfillet.h"
@@ -45,8 +46,7 @@ void QARPrtModifyVarFilletCommand::BuildFeatureStates() {
 bool QARPrtModifyVarFilletCommand::CondFeatureMode(void* data) { return !CondByPass(data); }
 
 bool QARPrtModifyVarFilletCommand::ActSelectedFeatures(void*) {
-  selectedFeaturesPanelAgent_->InitializeAcquisition();
-  edgeAgent_->InitializeAcquisition();
+  RearmAgents({selectedFeaturesPanelAgent_, edgeAgent_});
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return false;
   // Only the propagation changes: a fillet of several values keeps its values and its kind of

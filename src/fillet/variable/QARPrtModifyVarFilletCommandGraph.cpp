@@ -25,12 +25,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     const QARIEdgeFillet_var edge(GetFillet().get());
     const int kind = edge ? edge->GetRadiusType() : 0;
     filletType_ = creationFlag_ == 0 || kind == 2 ? kind : 0;
-    if (creationFlag_ == 0) {
-      QARISpecObject_var fillet = GetFillet();
-      RecordGraphicProperties(fillet);
-      // OK gives a functional fillet back the show state its edit opened with.
-      if (IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
-    }
+    if (creationFlag_ == 0) RecordEditedFilletState();
     QARDialogState* initial = GetInitialState("");
     BuildEdgeState();
     BuildFieldStates();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "fillet/services/SickFeatures.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
@@ -17,12 +18,6 @@ namespace {
 bool IsEdge(const QARISpecObject_var& element) {
   QARSpecObject* spec = QARSpecObject::From(element.get());
   return spec && (spec->IsSubTypeOf("MfREdge") || QARIMfIntersectionEdge_var(element.get()));
-}
-
-bool IsAmong(const QARListValQARBaseUnknown_var& list, const QARISpecObject_var& element) {
-  for (int i = 1; i <= list.Size(); ++i)
-    if (list[i].get() == element.get()) return true;
-  return false;
 }
 
 QARUnicodeString Count(int value) { return QARUnicodeString(std::to_string(value).c_str()); }
@@ -42,17 +37,14 @@ QARPrtFilletInputError* QARPrtModifyVarFilletCommand::WithdrawLostInputs() {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge || creationFlag_ != 0) return nullptr;
   const bool blendBroken = ComputeBlend(0) != 0;
-  // The last update names the inputs it found sick; without such a list every input is looked up.
-  QARSpecObject* spec = QARSpecObject::From(GetFillet().get());
-  QARMfErrUpdate* updateError = spec ? spec->GetUpdateError() : nullptr;
-  const QARListValQARBaseUnknown_var sick =
-      updateError ? updateError->GetSickFeatures() : QARListValQARBaseUnknown_var();
+  const QARListValQARBaseUnknown_var sick = SickFeaturesOf(GetFillet()).list;
   LostInputs lost;
   CheckLostLimitingElements(lost);
   CheckLostObjects(lost, sick.Size() == 0);
   CheckLostKeepEdges(lost, sick.Size() == 0);
+  // Each sick feature leaves the error as a change of the fillet, which a cancel gives back.
   for (int i = 1; i <= sick.Size(); ++i) {
-    spec->RemoveSickFeature(sick[i].get());
+    QARSpecObject::From(GetFillet().get())->RemoveSickFeature(sick[i].get());
     ClassifySickFeature(QARISpecObject_var(sick[i].get()), lost);
   }
   // The edge picked in place of a lost one gets its points back.
@@ -167,7 +159,7 @@ void QARPrtModifyVarFilletCommand::WithdrawLostVariationPoints(LostInputs& lost,
         }
       continue;
     }
-    if (!IsVertex(points[i]) || (!IsAmong(sick, points[i]) && !IsUnresolvedInput(points[i]))) continue;
+    if (!IsVertex(points[i]) || (!HoldsHandle(sick, points[i]) && !IsUnresolvedInput(points[i]))) continue;
     ++lost.points;
     AddUnresolvedInISO(points[i]);
     JournalPoint("WithdrawImposedVertex", points[i], nullptr);

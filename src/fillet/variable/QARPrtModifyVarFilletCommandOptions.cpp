@@ -4,6 +4,7 @@
 
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "framework/agents/RearmAgents.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/errors.h"
@@ -51,8 +52,7 @@ void QARPrtModifyVarFilletCommand::BuildOptionTransitions() {
 bool QARPrtModifyVarFilletCommand::ActSelectSpine(void*) {
   // The limiting points' handles stop answering clicks while a spine is picked.
   SetLimitingHandlesMode(0);
-  spineDialogAgent_->InitializeAcquisition();
-  filletTypeAgent_->InitializeAcquisition();
+  RearmAgents({spineDialogAgent_, filletTypeAgent_});
   PropagateFillet();
   JournalSpine();
   return true;
@@ -61,8 +61,7 @@ bool QARPrtModifyVarFilletCommand::ActSelectSpine(void*) {
 bool QARPrtModifyVarFilletCommand::ActCreateSpine(void*) {
   QARPathElement* picked = spineAgent_->GetValue();
   QARISpecObject_var spine(picked ? picked->FindElement("QARIMfMonoDimResult") : nullptr);
-  spineAgent_->InitializeAcquisition();
-  filletTypeAgent_->InitializeAcquisition();
+  RearmAgents({spineAgent_, filletTypeAgent_});
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return true;
   if (spine) SetDialogVidSpine(spine);

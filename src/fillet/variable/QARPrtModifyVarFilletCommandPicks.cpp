@@ -65,10 +65,7 @@ void QARPrtModifyVarFilletCommand::TakeBackKeepEdge(const QARISpecObject_var& ad
 }
 
 bool QARPrtModifyVarFilletCommand::ActClearKeepEdges(void*) {
-  if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get())) {
-    const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
-    if (kept.Size() > 0) RemoveKeepElts(kept);
-  }
+  RemoveAllKeepElts();
   if (filletPanel_) filletPanel_->ClearKeepEdgeList();
   clearSelectKeepEdgesAgent_->InitializeAcquisition();
   PropagateFillet();

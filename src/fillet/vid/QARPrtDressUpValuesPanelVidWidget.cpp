@@ -47,10 +47,6 @@ constexpr float kRowHeight = 23;
 constexpr int kVisibleRows = 10;
 constexpr int kValuesPlainTextOpacity = 255;
 
-QARUnicodeString Message(const char* key) {
-  return QARMsgCatalog::BuildMessage(kDressUpValuesPanelVidWidgetCatalog, key, nullptr, 0, "");
-}
-
 QARUnicodeString AliasOf(const QARISpecObject_var& object) {
   const QARIAlias_var alias(object);
   return alias ? alias->GetAlias() : QARUnicodeString();
@@ -202,8 +198,8 @@ void QARPrtDressUpValuesPanelVidWidget::InitializeDressUpValuesList() {
 }
 
 void QARPrtDressUpValuesPanelVidWidget::InitializeApplyToButtons() {
-  if (applyToAll_) applyToAll_->SetLabel(Message("Key_ApplyToAll"));
-  if (applyToSelected_) applyToSelected_->SetLabel(Message("Key_ApplyToSelected"));
+  if (applyToAll_) applyToAll_->SetLabel(DressUpValuesText("Key_ApplyToAll"));
+  if (applyToSelected_) applyToSelected_->SetLabel(DressUpValuesText("Key_ApplyToSelected"));
   RefreshAvailabilityApplyButtons();
 }
 

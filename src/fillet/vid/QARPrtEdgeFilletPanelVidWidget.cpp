@@ -55,12 +55,8 @@ using Widget = QARPrtEdgeFilletPanelVidWidget;
 const char* const kOptionsKey = "Fillet_E_OptionsExp";
 constexpr double kDefaultRadius = 5.0;
 
-QARUnicodeString EdgeFilletMessage(const char* key) {
-  return QARMsgCatalog::BuildMessage(kEdgeFilletPanelVidWidgetCatalog, key, nullptr, 0, "");
-}
-
 void SetTooltip(QARVidWidget* control, const char* key) {
-  if (control) control->SetTooltipLongHelp(EdgeFilletMessage(key));
+  if (control) control->SetTooltipLongHelp(EdgeFilletWidgetText(key));
 }
 
 }  // namespace
@@ -336,7 +332,7 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeBlendCornerFrame() {
   InitializeLabelWithNLS(blendLabel_, "Key_BlendCorner", kEdgeFilletPanelVidWidgetCatalog);
   InitializeLabelWithNLS(setbackLabel_, "Key_CurrentSetBack", kEdgeFilletPanelVidWidgetCatalog);
   blendSelector_->SetFatherWidget(this);
-  blendSelector_->SetColumnTitleOfSingleList(EdgeFilletMessage("Key_BlendTitle"));
+  blendSelector_->SetColumnTitleOfSingleList(EdgeFilletWidgetText("Key_BlendTitle"));
   blendSelector_->InitializeAllTitlesOfColumnsInMultiTable();
   blendSelector_->SetMultiSelectorWithoutIndicator();
   InitializeCheckBoxLabelWithNLS(relativeSetbackCheck_, "Key_RelativeSetback", kEdgeFilletPanelVidWidgetCatalog);
@@ -362,7 +358,7 @@ bool QARPrtEdgeFilletPanelVidWidget::HasOptions() const {
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeOptionalParametersExpander() {
   if (!optionsExpander_) return;
-  optionsExpander_->SetLabel(EdgeFilletMessage("Key_Title_Expander"));
+  optionsExpander_->SetLabel(EdgeFilletWidgetText("Key_Title_Expander"));
   int level = -1;
   unsigned char recording = 0;
   GetSoftwareRecordLevelForVidPanelKst(level, recording);

@@ -183,8 +183,6 @@ class QARPrtEdgeFilletPanelVidWidget : public QARPrtFilletPanelVidWidget {
   // The list-items menu, after the variable-values entry for an n-values fillet.
   QARGuiContextualMenuData ObjectsMenu() const;
   int VariationType() const;
-  // The removal buttons of a list: the deleted entries into toRemove; dispatches when not empty.
-  static bool TakeDeleted(const QARKstVidMultiSelector* field, QARListValQARISpecObject_var& toRemove);
   void OnEdgeToFilletEditor(QARBaseUnknown*, QARSYPEventArgs*);
   void OnEdgeToFilletRemove(QARBaseUnknown*, QARSYPEventArgs*);
   void OnEdgeToFilletReplace(QARBaseUnknown*, QARSYPEventArgs*);

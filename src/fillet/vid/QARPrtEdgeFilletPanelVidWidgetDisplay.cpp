@@ -182,7 +182,7 @@ void QARPrtEdgeFilletPanelVidWidget::UpdateVidComboCurrentPropagation(int& listT
   std::vector<QARUnicodeString> texts;
   std::vector<int> modes;
   for (const Line& line : lines) {
-    texts.push_back(QARMsgCatalog::BuildMessage(kEdgeFilletPanelVidWidgetCatalog, line.key, nullptr, 0, ""));
+    texts.push_back(EdgeFilletWidgetText(line.key));
     modes.push_back(line.mode);
   }
   // Lines kept with their selection only when they are the very lines of the new type: two types

@@ -10,7 +10,9 @@
 #include "fillet/vid/FilletNoSelectionText.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "fillet/vid/ShownControl.h"
+#include "fillet/vid/WidgetEvents.h"
 #include "framework/panels/SelectorContextItems.h"
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/catalogs.h"
@@ -23,10 +25,6 @@ namespace {
 
 using Widget = QARPrtEdgeFilletPanelVidWidget;
 constexpr int kAgainstSelectedFeatures = 7;
-
-QARUnicodeString EdgeFilletListMessage(const char* key) {
-  return QARMsgCatalog::BuildMessage(kEdgeFilletPanelVidWidgetCatalog, key, nullptr, 0, "");
-}
 
 using fillet_menus::ElementItems;
 using fillet_menus::Item;
@@ -55,9 +53,9 @@ QARGuiContextualMenuData BlendMenu() {
 // A multi-selector of the panel: father, column title, titles shown, flag label.
 void FrameList(QARKstVidMultiSelector* field, QARVidWidget* father, const char* titleKey, const char* flagKey) {
   field->SetFatherWidget(father);
-  field->SetColumnTitleOfSingleList(EdgeFilletListMessage(titleKey));
+  field->SetColumnTitleOfSingleList(EdgeFilletWidgetText(titleKey));
   field->InitializeAllTitlesOfColumnsInMultiTable();
-  if (flagKey) field->SetFlagLabel(EdgeFilletListMessage(flagKey));
+  if (flagKey) field->SetFlagLabel(EdgeFilletWidgetText(flagKey));
 }
 
 void Fill(QARKstVidMultiSelector* field, const QARListValQARISpecObject_var& objects) {
@@ -76,7 +74,7 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeObjectsToFilletFrame() {
   InitializeLabelWithNLS(objectsLabel_, "Key_ObjectToFillet", kEdgeFilletPanelVidWidgetCatalog);
   FrameList(objectsSelector_, this, "Key_ObjectToFillet", "Key_ObjectToFilletFlag");
   objectsSelector_->SetMultiSelectorIndicatorLocation(1);
-  objectsSelector_->SetTooltipLongHelp(EdgeFilletListMessage("Key_ToolTipSelEdge"));
+  objectsSelector_->SetTooltipLongHelp(EdgeFilletWidgetText("Key_ToolTipSelEdge"));
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeSelectedFeaturesFrame() {
@@ -85,7 +83,7 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeSelectedFeaturesFrame() {
   FrameList(selectedFeaturesSelector_, this, "Key_SelectedFeatureTitle", "Key_SelectedFeatureFlag");
   const QARIEdgeFillet_var edge(feature_);
   SetControlShown(selectedFeaturesSelector_, edge && edge->GetPropagation() == kAgainstSelectedFeatures);
-  selectedFeaturesSelector_->SetTooltipLongHelp(EdgeFilletListMessage("Key_ToolTipSelectedFeature"));
+  selectedFeaturesSelector_->SetTooltipLongHelp(EdgeFilletWidgetText("Key_ToolTipSelectedFeature"));
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeVariationPointFrame() {
@@ -94,7 +92,7 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeVariationPointFrame() {
   FrameList(pointsSelector_, this, "Key_VariablePoint", nullptr);
   pointsSelector_->SetMultiSelectorWithoutIndicator();
   SetVidPointList();
-  pointsSelector_->SetTooltipLongHelp(EdgeFilletListMessage("Key_ToolTipVarPoint"));
+  pointsSelector_->SetTooltipLongHelp(EdgeFilletWidgetText("Key_ToolTipVarPoint"));
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializePartingFrame() {
@@ -102,13 +100,13 @@ void QARPrtEdgeFilletPanelVidWidget::InitializePartingFrame() {
   InitializeLabelWithNLS(partingLabel_, "Key_PartingElement", kEdgeFilletPanelVidWidgetCatalog);
   partingSelector_->SetFatherWidget(this);
   partingSelector_->SetContextualMenu(PartingItems());
-  partingSelector_->SetFlagLabel(EdgeFilletListMessage("Key_PartingElement"));
+  partingSelector_->SetFlagLabel(EdgeFilletWidgetText("Key_PartingElement"));
   partingSelector_->SetIndicatorStyle(1);
   const QARIPrtEdgeFillet_var prt(feature_);
   QARISpecObject_var parting = prt ? prt->GetPartingElement() : nullptr;
   SetVidPartingField(parting);
   ShowFilletNoSelectionText(partingSelector_);
-  partingSelector_->SetTooltipLongHelp(EdgeFilletListMessage("Key_PartingToolTip"));
+  partingSelector_->SetTooltipLongHelp(EdgeFilletWidgetText("Key_PartingToolTip"));
 }
 
 void QARPrtEdgeFilletPanelVidWidget::InitializeSpineCircleFrame() {
@@ -293,43 +291,25 @@ void QARPrtEdgeFilletPanelVidWidget::ReframeOnBlendCorner(QARCommand*, QARNotifi
 void QARPrtEdgeFilletPanelVidWidget::AddEventHandlers() {
   using Multi = QARKstVidMultiSelector;
   using Single = QARKstVidSelector;
-  auto bind = [this](QARVidWidget* field, QARSYPEvent* event, QARPrtVidEventSubscription::Method<Widget> method) {
-    if (field) QARPrtVidEventSubscription::Subscribe(field, event, this, method);
-  };
-  auto bindList = [&](QARKstVidMultiSelector* field, QARPrtVidEventSubscription::Method<Widget> editor,
-                      QARPrtVidEventSubscription::Method<Widget> remove,
-                      QARPrtVidEventSubscription::Method<Widget> replace) {
-    bind(field, Multi::QARVidClickOnMultiSelectorEditor(), editor);
-    bind(field, Multi::QARKstVidMultiSelectorOpenList(), editor);
-    bind(field, Multi::QARKstClickOnMultiSelectorRemoveButton(), remove);
-    if (replace) bind(field, Multi::QARKstClickOnMultiSelectorReplaceButton(), replace);
-  };
-  bind(supportSelector_, Single::QARKstClickOnSelectorEditor(), &Widget::OnSupportEditorClick);
-  bindList(objectsSelector_, &Widget::OnEdgeToFilletEditor, &Widget::OnEdgeToFilletRemove,
-           &Widget::OnEdgeToFilletReplace);
-  bindList(selectedFeaturesSelector_, &Widget::OnSelectedFeatureEditor, &Widget::OnSelectedFeatureRemove,
-           &Widget::OnSelectedFeatureReplace);
-  bindList(pointsSelector_, &Widget::OnVariablePointEditor, &Widget::OnVariablePointRemove,
-           &Widget::OnVariablePointReplace);
-  bindList(keepEdgeSelector_, &Widget::OnKeepEdgeEditorClick, &Widget::OnKeepEdgeRemoveClick,
-           &Widget::OnKeepEdgeReplaceClick);
+  SubscribeFieldEvent(supportSelector_, Single::QARKstClickOnSelectorEditor(), this, &Widget::OnSupportEditorClick);
+  SubscribeMultiSelectorList<Widget>(objectsSelector_, this, &Widget::OnEdgeToFilletEditor,
+                                     &Widget::OnEdgeToFilletRemove, &Widget::OnEdgeToFilletReplace);
+  SubscribeMultiSelectorList<Widget>(selectedFeaturesSelector_, this, &Widget::OnSelectedFeatureEditor,
+                                     &Widget::OnSelectedFeatureRemove, &Widget::OnSelectedFeatureReplace);
+  SubscribeMultiSelectorList<Widget>(pointsSelector_, this, &Widget::OnVariablePointEditor,
+                                     &Widget::OnVariablePointRemove, &Widget::OnVariablePointReplace);
+  SubscribeMultiSelectorList<Widget>(keepEdgeSelector_, this, &Widget::OnKeepEdgeEditorClick,
+                                     &Widget::OnKeepEdgeRemoveClick, &Widget::OnKeepEdgeReplaceClick);
   AddLimitingEventHandlers();
-  bind(partingSelector_, Single::QARKstClickOnSelectorEditor(), &Widget::OnPartingEditor);
-  bind(partingSelector_, Single::QARKstClickOnSelectorIndicator(), &Widget::OnPartingEditor);
-  bind(partingSelector_, Single::QARKstClickOnSelectorIndicatorRemoveButton(), &Widget::OnPartingIndicatorRemove);
-  bind(spineSelector_, Single::QARKstClickOnSelectorEditor(), &Widget::OnSpineEditor);
-  bindList(blendSelector_, &Widget::OnBlendEditor, &Widget::OnBlendRemove, nullptr);
-}
-
-bool QARPrtEdgeFilletPanelVidWidget::TakeDeleted(const QARKstVidMultiSelector* field,
-                                                 QARListValQARISpecObject_var& toRemove) {
-  toRemove = QARListValQARISpecObject_var();
-  if (!field) return false;
-  QARListValQARBaseUnknown_var deleted;
-  QARListValQARUnicodeString names;
-  field->GetListOfDeletedObjectInMultiTable(deleted, names);
-  for (int i = 1; i <= deleted.Size(); ++i) toRemove.Append(QARISpecObject_var(deleted[i]));
-  return toRemove.Size() > 0;
+  SubscribeFieldEvent(partingSelector_, Single::QARKstClickOnSelectorEditor(), this, &Widget::OnPartingEditor);
+  SubscribeFieldEvent(partingSelector_, Single::QARKstClickOnSelectorIndicator(), this, &Widget::OnPartingEditor);
+  SubscribeFieldEvent(partingSelector_, Single::QARKstClickOnSelectorIndicatorRemoveButton(), this,
+                      &Widget::OnPartingIndicatorRemove);
+  SubscribeFieldEvent(spineSelector_, Single::QARKstClickOnSelectorEditor(), this, &Widget::OnSpineEditor);
+  // The blends' list has no replace button.
+  SubscribeFieldEvent(blendSelector_, Multi::QARVidClickOnMultiSelectorEditor(), this, &Widget::OnBlendEditor);
+  SubscribeFieldEvent(blendSelector_, Multi::QARKstVidMultiSelectorOpenList(), this, &Widget::OnBlendEditor);
+  SubscribeFieldEvent(blendSelector_, Multi::QARKstClickOnMultiSelectorRemoveButton(), this, &Widget::OnBlendRemove);
 }
 
 void QARPrtEdgeFilletPanelVidWidget::OnEdgeToFilletEditor(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -337,7 +317,7 @@ void QARPrtEdgeFilletPanelVidWidget::OnEdgeToFilletEditor(QARBaseUnknown*, QARSY
 }
 
 void QARPrtEdgeFilletPanelVidWidget::OnEdgeToFilletRemove(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (TakeDeleted(objectsSelector_, objectsToRemove_)) DispatchNew(QARPrtVidEdgeFilletRemoveObjectToFillet());
+  if (TakeDeletedEntries(objectsSelector_, objectsToRemove_)) DispatchNew(QARPrtVidEdgeFilletRemoveObjectToFillet());
 }
 
 void QARPrtEdgeFilletPanelVidWidget::OnEdgeToFilletReplace(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -353,7 +333,7 @@ void QARPrtEdgeFilletPanelVidWidget::OnSelectedFeatureEditor(QARBaseUnknown*, QA
 }
 
 void QARPrtEdgeFilletPanelVidWidget::OnSelectedFeatureRemove(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (TakeDeleted(selectedFeaturesSelector_, featuresToRemove_))
+  if (TakeDeletedEntries(selectedFeaturesSelector_, featuresToRemove_))
     DispatchNew(QARPrtVidEdgeFilletRemoveSelectedFeature());
 }
 
@@ -368,7 +348,7 @@ void QARPrtEdgeFilletPanelVidWidget::OnVariablePointEditor(QARBaseUnknown*, QARS
 }
 
 void QARPrtEdgeFilletPanelVidWidget::OnVariablePointRemove(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (TakeDeleted(pointsSelector_, pointsToRemove_)) DispatchNew(QARPrtVidEdgeFilletRemoveVariationPoint());
+  if (TakeDeletedEntries(pointsSelector_, pointsToRemove_)) DispatchNew(QARPrtVidEdgeFilletRemoveVariationPoint());
 }
 
 void QARPrtEdgeFilletPanelVidWidget::OnVariablePointReplace(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -394,5 +374,5 @@ void QARPrtEdgeFilletPanelVidWidget::OnBlendEditor(QARBaseUnknown*, QARSYPEventA
 }
 
 void QARPrtEdgeFilletPanelVidWidget::OnBlendRemove(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (TakeDeleted(blendSelector_, deletedCorners_)) DispatchNew(QARPrtVidEdgeFilletRemoveCorner());
+  if (TakeDeletedEntries(blendSelector_, deletedCorners_)) DispatchNew(QARPrtVidEdgeFilletRemoveCorner());
 }

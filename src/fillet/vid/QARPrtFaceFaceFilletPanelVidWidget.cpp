@@ -6,7 +6,10 @@
 #include <initializer_list>
 
 #include "fillet/menus/FilletElementMenus.h"
+#include "fillet/vid/CatalogTexts.h"
 #include "fillet/vid/FilletNoSelectionText.h"
+#include "fillet/vid/WidgetEvents.h"
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -28,11 +31,8 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtFaceFaceFilletPanelVidWidget, QARPrtVidSpineFaceF
 
 namespace {
 
-const char* const kFaceFaceFilletPanelVidWidgetCatalog = "QARPrtFaceFaceFilletPanelVidWidget";
-
-QARUnicodeString FaceFaceFilletMessage(const char* key) {
-  return QARMsgCatalog::BuildMessage(kFaceFaceFilletPanelVidWidgetCatalog, key, nullptr, 0, "");
-}
+constexpr const char* kFaceFaceFilletPanelVidWidgetCatalog = "QARPrtFaceFaceFilletPanelVidWidget";
+constexpr CatalogTexts FaceFaceFilletMessage{kFaceFaceFilletPanelVidWidgetCatalog};
 
 using fillet_menus::ElementItems;
 using fillet_menus::Item;
@@ -124,10 +124,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::Init() {
 
 void QARPrtFaceFaceFilletPanelVidWidget::DescribeIntrospection(
     QARPrtVidWidgetBuilder<QARPrtFaceFaceFilletPanelVidWidget>& builder) {
-  builder.EventHandler<&QARPrtFilletPanelVidWidget::OnTrimCheckClick>("OnTrimCheckClick");
-  builder.EventHandler<&QARPrtFilletPanelVidWidget::OnEndsLimitComboClick>("OnEndsLimitComboClick");
-  builder.EventHandler<&QARPrtFilletPanelVidWidget::OnConicParameterCheckClick>("OnConicParameterCheckClick");
-  builder.EventHandler<&QARPrtFilletPanelVidWidget::OnDisplayParentBtnClick>("OnDisplayParentBtnClick");
+  DescribeOptionHandlers(builder, true);
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::TemplateDataUpdated() {
@@ -322,26 +319,25 @@ void QARPrtFaceFaceFilletPanelVidWidget::SetFaceFaceFilletIndicatorVisibility(un
 
 void QARPrtFaceFaceFilletPanelVidWidget::AddEventHandlers() {
   using Self = QARPrtFaceFaceFilletPanelVidWidget;
-  using Multi = QARKstVidMultiSelector;
   using Single = QARKstVidSelector;
-  auto bind = [this](QARVidWidget* selector, QARSYPEvent* event, QARPrtVidEventSubscription::Method<Self> method) {
-    if (selector) QARPrtVidEventSubscription::Subscribe(selector, event, this, method);
-  };
   AddFacesAndSupportEventHandlers();
   AddLimitingEventHandlers();
-  bind(nearPointSelector_, Single::QARKstClickOnSelectorEditor(), &Self::OnNearPointFaceFaceFilletEditorClick);
-  bind(holdCurveSelector_, Single::QARKstClickOnSelectorEditor(), &Self::OnHoldCurveFaceFaceFilletEditorClick);
-  bind(holdCurveSelector_, Single::QARKstClickOnSelectorIndicator(), &Self::OnHoldCurveFaceFaceFilletEditorClick);
-  bind(holdCurveSelector_, Single::QARKstClickOnSelectorIndicatorRemoveButton(),
-       &Self::OnHoldCurveFaceFaceFilletIndicatorRemoveClick);
-  bind(spineSelector_, Single::QARKstClickOnSelectorEditor(), &Self::OnSpineFaceFaceFilletEditorClick);
-  bind(spineSelector_, Single::QARKstClickOnSelectorIndicator(), &Self::OnSpineFaceFaceFilletEditorClick);
-  bind(spineSelector_, Single::QARKstClickOnSelectorIndicatorRemoveButton(),
-       &Self::OnSpineFaceFaceFilletIndicatorRemoveClick);
-  bind(keepEdgeSelector_, Multi::QARVidClickOnMultiSelectorEditor(), &Self::OnKeepEdgeEditorClick);
-  bind(keepEdgeSelector_, Multi::QARKstVidMultiSelectorOpenList(), &Self::OnKeepEdgeEditorClick);
-  bind(keepEdgeSelector_, Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnKeepEdgeRemoveClick);
-  bind(keepEdgeSelector_, Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnKeepEdgeReplaceClick);
+  SubscribeFieldEvent(nearPointSelector_, Single::QARKstClickOnSelectorEditor(), this,
+                      &Self::OnNearPointFaceFaceFilletEditorClick);
+  SubscribeFieldEvent(holdCurveSelector_, Single::QARKstClickOnSelectorEditor(), this,
+                      &Self::OnHoldCurveFaceFaceFilletEditorClick);
+  SubscribeFieldEvent(holdCurveSelector_, Single::QARKstClickOnSelectorIndicator(), this,
+                      &Self::OnHoldCurveFaceFaceFilletEditorClick);
+  SubscribeFieldEvent(holdCurveSelector_, Single::QARKstClickOnSelectorIndicatorRemoveButton(), this,
+                      &Self::OnHoldCurveFaceFaceFilletIndicatorRemoveClick);
+  SubscribeFieldEvent(spineSelector_, Single::QARKstClickOnSelectorEditor(), this,
+                      &Self::OnSpineFaceFaceFilletEditorClick);
+  SubscribeFieldEvent(spineSelector_, Single::QARKstClickOnSelectorIndicator(), this,
+                      &Self::OnSpineFaceFaceFilletEditorClick);
+  SubscribeFieldEvent(spineSelector_, Single::QARKstClickOnSelectorIndicatorRemoveButton(), this,
+                      &Self::OnSpineFaceFaceFilletIndicatorRemoveClick);
+  SubscribeMultiSelectorList<Self>(keepEdgeSelector_, this, &Self::OnKeepEdgeEditorClick, &Self::OnKeepEdgeRemoveClick,
+                                   &Self::OnKeepEdgeReplaceClick);
 }
 
 QARPrtFilletPanelVidWidget::FaceFieldEvents QARPrtFaceFaceFilletPanelVidWidget::GetFaceFieldEvents() const {

@@ -6,9 +6,13 @@
 #include <utility>
 
 #include "fillet/menus/FilletElementMenus.h"
+#include "fillet/panels/ResetMembers.h"
+#include "fillet/vid/CatalogTexts.h"
 #include "fillet/vid/FilletNoSelectionText.h"
+#include "fillet/vid/WidgetEvents.h"
 #include "framework/commands/FeatureGeometry.h"
 #include "framework/panels/SelectorContextItems.h"
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
@@ -34,11 +38,8 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtFilletPanelVidWidget, QARPrtVidLimitingElementRep
 
 namespace {
 
-const char* const kFilletPanelVidWidgetCatalog = "QARPrtFilletPanelVidWidget";
-
-QARUnicodeString FilletPanelMessage(const char* key) {
-  return QARMsgCatalog::BuildMessage(kFilletPanelVidWidgetCatalog, key, nullptr, 0, "");
-}
+constexpr const char* kFilletPanelVidWidgetCatalog = "QARPrtFilletPanelVidWidget";
+constexpr CatalogTexts FilletPanelMessage{kFilletPanelVidWidgetCatalog};
 
 QARGuiContextualMenuData PlaneAndSurfaceMenu() {
   return QARPrtVidSelectorMenus::PlaneMenu() |
@@ -80,28 +81,10 @@ QARPrtFilletPanelVidWidget::QARPrtFilletPanelVidWidget(QARCommand* dialog, const
 QARPrtFilletPanelVidWidget::QARPrtFilletPanelVidWidget() = default;
 
 QARPrtFilletPanelVidWidget::~QARPrtFilletPanelVidWidget() {
-  trimCheck_ = nullptr;
-  supportLabel_ = nullptr;
-  supportSelector_ = nullptr;
-  endsLabel_ = nullptr;
-  endsCombo_ = nullptr;
-  conicControl_ = nullptr;
-  conicCheck_ = nullptr;
-  parentsOnlyButton_ = nullptr;
-  holdCurveLabel_ = nullptr;
-  holdCurveSelector_ = nullptr;
-  spineLabel_ = nullptr;
-  spineSelector_ = nullptr;
-  limitingLabel_ = nullptr;
-  limitingSelector_ = nullptr;
-  keepEdgeLabel_ = nullptr;
-  keepEdgeSelector_ = nullptr;
-  facesLabel_ = nullptr;
-  facesSelector_ = nullptr;
-  faceToRemove_ = nullptr;
-  faceToReplace_ = nullptr;
-  feature_ = nullptr;
-  father_ = nullptr;
+  ResetMembers(trimCheck_, supportLabel_, supportSelector_, endsLabel_, endsCombo_, conicControl_, conicCheck_,
+               parentsOnlyButton_, holdCurveLabel_, holdCurveSelector_, spineLabel_, spineSelector_, limitingLabel_,
+               limitingSelector_, keepEdgeLabel_, keepEdgeSelector_, facesLabel_, facesSelector_, faceToRemove_,
+               faceToReplace_, feature_, father_);
 }
 
 void QARPrtFilletPanelVidWidget::TemplateDataUpdated() {
@@ -428,7 +411,7 @@ bool QARPrtFilletPanelVidWidget::TakeDeletedEntries(const QARKstVidMultiSelector
                                                     QARListValQARISpecObject_var& toRemove) {
   QARListValQARBaseUnknown_var deleted;
   QARListValQARUnicodeString names;
-  selector->GetListOfDeletedObjectInMultiTable(deleted, names);
+  if (selector) selector->GetListOfDeletedObjectInMultiTable(deleted, names);
   toRemove = SpecObjects(deleted);
   return toRemove.Size() > 0;
 }
@@ -464,16 +447,9 @@ void QARPrtFilletPanelVidWidget::OnKeepEdgeReplaceClick(QARBaseUnknown*, QARSYPE
 }
 
 void QARPrtFilletPanelVidWidget::AddLimitingEventHandlers() {
-  if (!limitingSelector_) return;
   using Self = QARPrtFilletPanelVidWidget;
-  using Multi = QARKstVidMultiSelector;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<Self>> events[] = {
-      {Multi::QARVidClickOnMultiSelectorEditor(), &Self::OnLimitingEditorClick},
-      {Multi::QARKstVidMultiSelectorOpenList(), &Self::OnLimitingEditorClick},
-      {Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnLimitingRemoveClick},
-      {Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnLimitingReplaceClick}};
-  for (const auto& [event, method] : events)
-    QARPrtVidEventSubscription::Subscribe(limitingSelector_, event, this, method);
+  SubscribeMultiSelectorList<Self>(limitingSelector_, this, &Self::OnLimitingEditorClick, &Self::OnLimitingRemoveClick,
+                                   &Self::OnLimitingReplaceClick);
 }
 
 // ---- Faces to fillet ---------------------------------------------------------------------------
@@ -531,19 +507,10 @@ void QARPrtFilletPanelVidWidget::OnFaceToFilletReplaceButtonClick(QARBaseUnknown
 
 void QARPrtFilletPanelVidWidget::AddFacesAndSupportEventHandlers() {
   using Self = QARPrtFilletPanelVidWidget;
-  using Multi = QARKstVidMultiSelector;
-  if (facesSelector_) {
-    const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<Self>> events[] = {
-        {Multi::QARVidClickOnMultiSelectorEditor(), &Self::OnFaceToFilletEditorClick},
-        {Multi::QARKstVidMultiSelectorOpenList(), &Self::OnFaceToFilletEditorClick},
-        {Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnFaceToFilletRemoveButtonClick},
-        {Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnFaceToFilletReplaceButtonClick}};
-    for (const auto& [event, method] : events)
-      QARPrtVidEventSubscription::Subscribe(facesSelector_, event, this, method);
-  }
-  if (supportSelector_)
-    QARPrtVidEventSubscription::Subscribe(supportSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this,
-                                          &Self::OnSupportEditorClick);
+  SubscribeMultiSelectorList<Self>(facesSelector_, this, &Self::OnFaceToFilletEditorClick,
+                                   &Self::OnFaceToFilletRemoveButtonClick, &Self::OnFaceToFilletReplaceButtonClick);
+  SubscribeFieldEvent(supportSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this,
+                      &Self::OnSupportEditorClick);
 }
 
 QARUnicodeString QARPrtFilletPanelVidWidget::PreferenceRepository() const {

@@ -8,6 +8,7 @@
 
 #include "framework/commands/QARPrtPanelCmd.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
+#include "framework/vid/QARPrtVidWidgetBuilder.h"
 #include "qar/knowledge.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
@@ -126,6 +127,16 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   void OnFaceToFilletReplaceButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
  protected:
+  // The handlers of the options the face-face and tritangent widgets show, registered in this order:
+  // the trim check, the ends combo, the conic check where the kind has one, the parents button.
+  template <class Widget>
+  static void DescribeOptionHandlers(QARPrtVidWidgetBuilder<Widget>& builder, bool conic) {
+    using Base = QARPrtFilletPanelVidWidget;
+    builder.template EventHandler<&Base::OnTrimCheckClick>("OnTrimCheckClick");
+    builder.template EventHandler<&Base::OnEndsLimitComboClick>("OnEndsLimitComboClick");
+    if (conic) builder.template EventHandler<&Base::OnConicParameterCheckClick>("OnConicParameterCheckClick");
+    builder.template EventHandler<&Base::OnDisplayParentBtnClick>("OnDisplayParentBtnClick");
+  }
   // The repository of the panel's expander preferences in the command's context.
   QARUnicodeString PreferenceRepository() const;
   void ResetVisibilityOfLimitingPopUp();
@@ -185,6 +196,11 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   QARCommand* father_ = nullptr;
   int contextType_ = 0;
 
+ protected:
+  // Fills toRemove with the entries the user deleted from selector (none without a selector); false
+  // when none was.
+  static bool TakeDeletedEntries(const QARKstVidMultiSelector* selector, QARListValQARISpecObject_var& toRemove);
+
  private:
   template <class Control, class Field>
   static void SetVisible(Field* control, bool visible) {
@@ -201,8 +217,6 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   bool ReadKeptEdges(QARListValQARISpecObject_var& edges) const;
   // Limiting points on edges show no 3D flag.
   void HideFlagForLimitingPointOnEdge();
-  // Fills toRemove with the entries the user deleted from selector; false when none was.
-  static bool TakeDeletedEntries(const QARKstVidMultiSelector* selector, QARListValQARISpecObject_var& toRemove);
 
   QARListValQARISpecObject_var limitingToRemove_;
   QARISpecObject_var limitingToReplace_;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "fillet/vid/WidgetEvents.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -50,9 +51,7 @@ void QARPrtTritangentFilletPanelVidWidget::Init() {
 
 void QARPrtTritangentFilletPanelVidWidget::DescribeIntrospection(
     QARPrtVidWidgetBuilder<QARPrtTritangentFilletPanelVidWidget>& builder) {
-  builder.EventHandler<&QARPrtFilletPanelVidWidget::OnTrimCheckClick>("OnTrimCheckClick");
-  builder.EventHandler<&QARPrtFilletPanelVidWidget::OnEndsLimitComboClick>("OnEndsLimitComboClick");
-  builder.EventHandler<&QARPrtFilletPanelVidWidget::OnDisplayParentBtnClick>("OnDisplayParentBtnClick");
+  DescribeOptionHandlers(builder, false);
 }
 
 void QARPrtTritangentFilletPanelVidWidget::TemplateDataUpdated() {
@@ -178,12 +177,11 @@ void QARPrtTritangentFilletPanelVidWidget::ResendNotifStackCommand(QARCommand*, 
 void QARPrtTritangentFilletPanelVidWidget::AddEventHandlers() {
   using Self = QARPrtTritangentFilletPanelVidWidget;
   using Single = QARKstVidSelector;
-  auto bind = [this](QARVidWidget* selector, QARSYPEvent* event, QARPrtVidEventSubscription::Method<Self> method) {
-    if (selector) QARPrtVidEventSubscription::Subscribe(selector, event, this, method);
-  };
   AddFacesAndSupportEventHandlers();
-  bind(faceToRemoveSelector_, Single::QARKstClickOnSelectorEditor(), &Self::OnRemoveFaceTriFilletEditorClick);
-  bind(faceToRemoveSelector_, Single::QARKstClickOnSelectorIndicator(), &Self::OnRemoveFaceTriFilletEditorClick);
+  SubscribeFieldEvent(faceToRemoveSelector_, Single::QARKstClickOnSelectorEditor(), this,
+                      &Self::OnRemoveFaceTriFilletEditorClick);
+  SubscribeFieldEvent(faceToRemoveSelector_, Single::QARKstClickOnSelectorIndicator(), this,
+                      &Self::OnRemoveFaceTriFilletEditorClick);
   AddLimitingEventHandlers();
 }
 
