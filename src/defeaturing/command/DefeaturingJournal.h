@@ -1,4 +1,4 @@
-// The journal of a defeaturing and of its filters, which the Parts' commands write none of: each
+// The journal of a defeaturing and of its filters, which the commands otherwise write none of: each
 // change written as it is made, so that a replayed macro makes the same defeaturing (the table of
 // docs/journal.md). The receiver of every entry is the defeaturing's automation object; a filter
 // is named by its position in the defeaturing's list, which the entries before have made the same
