@@ -257,7 +257,12 @@ void QARPrtModifyRevolCom::ProfileChanged() {
 }
 
 void QARPrtModifyRevolCom::ProfileRestored() {
-  if (panel_) panel_->SetProfileCtxMenu();
+  if (panel_) {
+    panel_->SetProfileCtxMenu();
+    // Taken back to no element, the classic field is emptied as the widget's is.
+    if (const QARIRevol_var revolution{feature_}; revolution && !FirstProfileElement())
+      panel_->SetProfile(revolution->GetProfile());
+  }
   RefreshAgents();
   UpdateProfileVid();
   UpdateAxisVid();

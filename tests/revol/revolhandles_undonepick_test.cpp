@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, UndonePickTest,
 
 // A shaft or a groove without a profile, edited: a sketch picked, then the pick taken back, once
 // and again. The revolution has no profile again: OK, Apply and Preview go off, the arrows, the
-// angle handles and the widget's profile field are empty of it as before the pick, and the undo
+// angle handles and the panel's profile field are empty of it as before the pick, and the undo
 // writes nothing to the journal.
 class EmptyProfileUndonePickTest : public UndonePickTest {};
 
@@ -235,8 +235,8 @@ TEST_P(EmptyProfileUndonePickTest, APickTakenBackLeavesTheRevolutionWithoutAProf
   ASSERT_EQ(ProfileOfTheRevolution(), nullptr);
   const std::tuple<bool, bool, bool> on{true, true, true};
   const std::tuple<bool, bool, bool> off{false, false, false};
-  // Whether the axis arrow, the side arrow and each angle handle stand in the view; the widget's
-  // profile field.
+  // Whether the axis arrow, the side arrow and each angle handle stand in the view; the panel's
+  // profile field, in either generation.
   auto view = [&] {
     std::vector<int> shown{Child<QARPrtRevolAxis>("RevolAxis")->GetVisibility(),
                            Child<QARPrtRevolSideInvertor>("RevolSide")->GetVisibility()};
@@ -244,11 +244,13 @@ TEST_P(EmptyProfileUndonePickTest, APickTakenBackLeavesTheRevolutionWithoutAProf
       if (auto* handle = Child<QARPrtRevolHandle>(name)) shown.push_back(handle->GetVisibility());
     return shown;
   };
-  auto widgetField = [&]() -> QARBaseUnknown* {
-    QARPrtRevolPanelVidWidget* widget = command->GetWidget();
-    auto* selector =
-        widget ? dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("RevolProfileSelector")) : nullptr;
-    return selector ? selector->GetFeatureInSelector() : nullptr;
+  auto profileField = [&]() -> QARBaseUnknown* {
+    if (QARPrtRevolPanelVidWidget* widget = command->GetWidget()) {
+      auto* selector = dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("RevolProfileSelector"));
+      return selector ? selector->GetFeatureInSelector() : nullptr;
+    }
+    auto* selector = dynamic_cast<SelectorField*>(command->GetPanel()->FindDialog("Profile"));
+    return selector ? selector->GetFeature() : nullptr;
   };
   EXPECT_EQ(Buttons(), off);
   const std::vector<int> hidden = view();
@@ -261,16 +263,14 @@ TEST_P(EmptyProfileUndonePickTest, APickTakenBackLeavesTheRevolutionWithoutAProf
     ASSERT_EQ(ProfileOfTheRevolution(), sketch);
     EXPECT_EQ(Buttons(), on) << "on the sketch picked";
     EXPECT_EQ(Child<QARPrtRevolAxis>("RevolAxis")->GetVisibility(), 1) << "the axis arrow on the sketch picked";
-    if (command->GetWidget()) {
-      EXPECT_EQ(dynamic_cast<QARSpecObject*>(widgetField()), sketch) << "the widget's profile field";
-    }
+    EXPECT_EQ(dynamic_cast<QARSpecObject*>(profileField()), sketch) << "the panel's profile field";
 
     TakeBackJournalingNothing(mark);
 
     ASSERT_EQ(ProfileOfTheRevolution(), nullptr);
     EXPECT_EQ(Buttons(), off) << "with the pick taken back";
     EXPECT_EQ(view(), hidden) << "the arrows and the angle handles";
-    EXPECT_EQ(widgetField(), nullptr) << "the widget's profile field";
+    EXPECT_EQ(profileField(), nullptr) << "the panel's profile field";
   }
   EXPECT_TRUE(CancelInThePanel());
 }
