@@ -134,7 +134,8 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
     kEnd1CB,
     kEnd2CB,
     kThin1CB,
-    kThin2CB
+    kThin2CB,
+    kModelCallbacks
   };
 
   // ---- Path-frame arrows (QARPrtSweepModifyCmdHandles.cpp) ----
@@ -281,5 +282,5 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QARDialogAgent* notifications_[kNotifications] = {};
   QAREditAgent* editProfileAgent_ = nullptr;
   QARDialogState* states_[kStates] = {};
-  ModelCallbackSet modelCallbacks_{8};
+  ModelCallbackSet modelCallbacks_{kModelCallbacks};
 };
