@@ -33,14 +33,7 @@ class ReplaceFaceTestScene : public QARPanelGenerationsTest<QARPrtModifyAlignCom
     QARPanelGenerationsTest::Open();
     AddElements();
   }
-  void Start(bool widget, const char* argument = nullptr) {
-    QARSetVidDisplayRequired(widget);
-    command = argument ? dynamic_cast<QARPrtModifyAlignCom*>(user->Start("QARPrtModifyAlignCom", argument))
-                       : dynamic_cast<QARPrtModifyAlignCom*>(user->Start("QARPrtModifyAlignCom"));
-    ASSERT_TRUE(command);
-    ASSERT_EQ(command->GetWidget() != nullptr, widget);
-    ASSERT_EQ(command->GetPanel() != nullptr, !widget);
-  }
+  void Start(bool widget, const char* argument = nullptr) { StartWith("QARPrtModifyAlignCom", widget, argument); }
   bool Widget() const { return command->GetWidget() != nullptr; }
   QARIPrtAlign_var Feature() const { return FindInBody<QARIPrtAlign>("Align"); }
   // The labels of the cells the faces to remove designate, in the feature's order.

@@ -37,11 +37,11 @@ class QARPanelGenerationsTest : public QARBoxPartUserTest {
     QARBoxPartUserTest::Open();
     QARMacroJournal::StartRecording();
   }
-  // The command of that name, started with the widget panel when widget, else with the classic
-  // one; it must show that panel only.
-  void StartWith(const char* dictionaryName, bool widget) {
+  // The command of that name (with its argument when there is one), started with the widget panel
+  // when widget, else with the classic one; it must show that panel only.
+  void StartWith(const char* dictionaryName, bool widget, const char* argument = nullptr) {
     QARSetVidDisplayRequired(widget);
-    command = dynamic_cast<Command*>(user->Start(dictionaryName));
+    command = dynamic_cast<Command*>(argument ? user->Start(dictionaryName, argument) : user->Start(dictionaryName));
     ASSERT_TRUE(command);
     ASSERT_EQ(command->GetWidget() != nullptr, widget);
     ASSERT_EQ(command->GetPanel() != nullptr, !widget);
