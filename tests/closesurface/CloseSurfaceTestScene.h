@@ -22,14 +22,7 @@
 
 class CloseSurfaceTestScene : public QARPanelGenerationsTest<QARPrtModifyCloseCom> {
  protected:
-  void SetUp() override {
-    QARPanelGenerationsTest::SetUp();
-    AddSurfaces();
-  }
-  void Open() {
-    QARPanelGenerationsTest::Open();
-    AddSurfaces();
-  }
+  void DressScene() override { AddSurfaces(); }
   void StartClose(const char* argument, bool widget) { StartWith("QARPrtModifyCloseCom", widget, argument); }
   QARIClose_var Closing() const { return FindInBody<QARIClose>("CloseSurface"); }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }

@@ -25,14 +25,7 @@ class ReplaceFaceTestScene : public QARPanelGenerationsTest<QARPrtModifyAlignCom
  protected:
   using Strings = std::vector<std::string>;
 
-  void SetUp() override {
-    QARPanelGenerationsTest::SetUp();
-    AddElements();
-  }
-  void Open() {
-    QARPanelGenerationsTest::Open();
-    AddElements();
-  }
+  void DressScene() override { AddElements(); }
   void Start(bool widget, const char* argument = nullptr) { StartWith("QARPrtModifyAlignCom", widget, argument); }
   bool Widget() const { return command->GetWidget() != nullptr; }
   QARIPrtAlign_var Feature() const { return FindInBody<QARIPrtAlign>("Align"); }

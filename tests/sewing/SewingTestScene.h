@@ -25,14 +25,7 @@
 
 class SewingTestScene : public QARPanelGenerationsTest<QARPrtModifySewingCom> {
  protected:
-  void SetUp() override {
-    QARPanelGenerationsTest::SetUp();
-    AddSurfaces();
-  }
-  void Open() {
-    QARPanelGenerationsTest::Open();
-    AddSurfaces();
-  }
+  void DressScene() override { AddSurfaces(); }
   void StartSewing(const char* context, bool widget) { StartWith("QARPrtModifySewingCom", widget, context); }
   // The faces-to-remove mode and back to the surface, as the user asks them in either panel.
   void ClickFacesField() { user->Click(command->GetWidget() ? "SewSurfaceFaceToRemoveSelector" : "FacesToRemove"); }

@@ -20,14 +20,7 @@
 
 class SplitTestScene : public QARPanelGenerationsTest<QARPrtModifySplitCom> {
  protected:
-  void SetUp() override {
-    QARPanelGenerationsTest::SetUp();
-    AddElements();
-  }
-  void Open() {
-    QARPanelGenerationsTest::Open();
-    AddElements();
-  }
+  void DressScene() override { AddElements(); }
   // The split command of the context, in the panel generation asked.
   void StartSplit(const char* context, bool widget) { StartWith("QARPrtModifySplitCom", widget, context); }
   QARISplit_var Split() const { return FindInBody<QARISplit>("Split"); }
