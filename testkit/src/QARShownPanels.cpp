@@ -1,6 +1,8 @@
 // The shown panels of the running commands, their controls, the messages and the journal's calls.
 #include "testkit/QARShownPanels.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <regex>
 #include <sstream>
 
@@ -182,6 +184,11 @@ QARCallTrac2* QARJournalItemOf(const std::string& method, int n) {
   for (int i = 1; i <= QARMacroJournal::GetItemCount(); ++i)
     if (QARCallTrac2* item = QARMacroJournal::GetItem(i); item && item->GetMethod() == method && --n == 0) return item;
   return nullptr;
+}
+
+std::vector<std::string> QARJournalLastLines(size_t count) {
+  const std::vector<std::string> lines = QARMacroJournal::GetLines();
+  return {lines.end() - static_cast<std::ptrdiff_t>(std::min(count, lines.size())), lines.end()};
 }
 
 std::string QARJournalSince(size_t mark) {

@@ -22,22 +22,8 @@
 
 class CloseSurfaceTestScene : public QARPanelGenerationsTest<QARPrtModifyCloseCom> {
  protected:
-  void SetUp() override {
-    QARPanelGenerationsTest::SetUp();
-    AddSurfaces();
-  }
-  void Open() {
-    QARPanelGenerationsTest::Open();
-    AddSurfaces();
-  }
-  void StartClose(const char* argument, bool widget) {
-    QARSetVidDisplayRequired(widget);
-    command = dynamic_cast<QARPrtModifyCloseCom*>(argument ? user->Start("QARPrtModifyCloseCom", argument)
-                                                           : user->Start("QARPrtModifyCloseCom"));
-    ASSERT_TRUE(command);
-    ASSERT_EQ(command->GetWidget() != nullptr, widget);
-    ASSERT_EQ(command->GetPanel() != nullptr, !widget);
-  }
+  void DressScene() override { AddSurfaces(); }
+  void StartClose(const char* argument, bool widget) { StartWith("QARPrtModifyCloseCom", widget, argument); }
   QARIClose_var Closing() const { return FindInBody<QARIClose>("CloseSurface"); }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
   static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DraftExtractionAtOK.h"
 #include "DraftScenario.h"
 #include "draft/commands/QARPrtVidDraftModifyCom.h"
 #include "qar/dialog.h"
@@ -64,20 +65,11 @@ TEST_P(DraftExtractTest, OKAsksForTheExtractionWhenTheUpdateNeedsItAndOnlyAYesVa
   ASSERT_NE(Running(), nullptr);
   EXPECT_EQ(dynamic_cast<QARPrtVidDraftModifyCom*>(Running()) != nullptr, widget);
   QARPrtDraftUpdateControl::NeedExtraction(Draft().get(), c.needed);
-  const size_t shown = QARGetRecords(QARRecordKind::WindowShown).size();
-  const int updates = QARMfUpdateControl::GetUpdateCount(Draft().get());
-  if (c.answer != 0) QARDlgQueueModalAnswer(c.answer);
-
-  user->OK();
-
-  const auto& windows = QARGetRecords(QARRecordKind::WindowShown);
-  ASSERT_EQ(windows.size() - shown, c.answer != 0 ? 1u : 0u);
-  if (c.answer != 0) {
-    EXPECT_EQ(windows.back().catalog, "QARPrtDraftModifyCom");
-    EXPECT_EQ(windows.back().key, "Extract");
-  }
+  int updates = 0;
+  ASSERT_NO_FATAL_FAILURE(
+      OKAnsweringTheExtraction(*user, Draft().get(), c.answer, "QARPrtDraftModifyCom", "Extract", updates));
   EXPECT_EQ(Draft()->GetExtractState(), c.stateAfter);
-  EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(Draft().get()) - updates, c.validations);
+  EXPECT_EQ(updates, c.validations);
   EXPECT_FALSE(QARMfUpdateControl::IsInError(Draft().get()));
   EXPECT_TRUE(QARISpecObject_var(Draft().get())->IsUpToDate());
   EXPECT_EQ(QARCommandSelector::Get().GetActiveCommand(), nullptr) << "OK ends the edition";

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../draft/DraftExtractionAtOK.h"
 #include "DraftBSScenario.h"
 #include "qar/dialog.h"
 #include "qar/features/update.h"
@@ -35,20 +36,11 @@ TEST_P(DraftBSExtractTest, OKAsksForTheExtractionWhenTheUpdateNeedsItAndOnlyAYes
   Draft()->SetExtractState(c.stateBefore);
   QARPrtDraftUpdateControl::NeedExtraction(Draft().get(), c.needed);
   QARIMechanicalProperties_var(Draft().get())->InActivate();
-  const size_t shown = QARGetRecords(QARRecordKind::WindowShown).size();
-  const int updates = QARMfUpdateControl::GetUpdateCount(Draft().get());
-  if (c.answer != 0) QARDlgQueueModalAnswer(c.answer);
-
-  user->OK();
-
-  const auto& windows = QARGetRecords(QARRecordKind::WindowShown);
-  ASSERT_EQ(windows.size() - shown, c.answer != 0 ? 1u : 0u);
-  if (c.answer != 0) {
-    EXPECT_EQ(windows.back().catalog, "QARPrtDraftBSPanel");
-    EXPECT_EQ(windows.back().key, "NlsTextExtractWarning");
-  }
+  int updates = 0;
+  ASSERT_NO_FATAL_FAILURE(
+      OKAnsweringTheExtraction(*user, Draft().get(), c.answer, "QARPrtDraftBSPanel", "NlsTextExtractWarning", updates));
   EXPECT_EQ(Draft()->GetExtractState(), c.stateAfter);
-  EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(Draft().get()) - updates, c.updates);
+  EXPECT_EQ(updates, c.updates);
   EXPECT_EQ(QARIMechanicalProperties_var(Draft().get())->IsInactive() == 0, c.activated);
   EXPECT_FALSE(QARMfUpdateControl::IsInError(Draft().get()));
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(started)) << "OK ends the command";

@@ -175,6 +175,15 @@ class EdgeFilletCommandTest : public QARSessionTest {
   void KeepJournal(Lines journal = Journal()) { journals_.Keep(std::move(journal)); }
   static Lines ShownErrorKeys() { return QARShownMessageKeys(); }
   void Pick(const char* edge) const { QARPickInView(box.pad, edge); }
+  // Each edge picked in turn, "Clear" the clear-all of the definition command's field instead.
+  void PickEach(const std::vector<const char*>& picks) const {
+    for (const std::string pick : picks) {
+      if (pick == "Clear")
+        Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+      else
+        Pick(pick.c_str());
+    }
+  }
   // A pick of the cell of solid where the pointer met it.
   static void PickCellAt(QARSpecObject* solid, const char* cell, const QARMathPoint& at) {
     auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(solid, cell));

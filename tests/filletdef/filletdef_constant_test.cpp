@@ -126,18 +126,10 @@ TEST_F(ConstFilletCommandTest, EveryWithdrawalIsJournaledAndThePanelFollows) {
     QARMacroJournal::StartRecording();
     Start();
     ASSERT_TRUE(Definition());
-    for (const std::string pick : c.picks) {
-      if (pick == "Clear")
-        Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
-      else
-        Pick(pick.c_str());
-    }
+    PickEach(c.picks);
     EXPECT_EQ(Objects(), c.objects) << c.picks.size();
     EXPECT_EQ(ObjectsField(), c.objects) << c.picks.size();
-    const Lines journal = Journal();
-    ASSERT_GE(journal.size(), c.lastJournal.size());
-    EXPECT_EQ(Lines(journal.end() - static_cast<std::ptrdiff_t>(c.lastJournal.size()), journal.end()), c.lastJournal)
-        << c.picks.size();
+    EXPECT_EQ(QARJournalLastLines(c.lastJournal.size()), c.lastJournal) << c.picks.size();
     EXPECT_TRUE(ShownErrorKeys().empty());
     QARScriptedUser(box.part).Cancel();
   }
@@ -218,10 +210,7 @@ TEST_F(ConstFilletCommandTest, AChosenPropagationIsWrittenAndJournaledAndLeaving
     EXPECT_EQ(State(), "NulState");
     EXPECT_EQ(Fillet()->GetPropagation(), c.propagation) << c.held << " " << c.lines.size();
     EXPECT_EQ(Objects(), c.objects) << c.held << " " << c.lines.size();
-    const Lines journal = Journal();
-    ASSERT_GE(journal.size(), c.journalTail.size());
-    EXPECT_EQ(Lines(journal.end() - static_cast<std::ptrdiff_t>(c.journalTail.size()), journal.end()), c.journalTail)
-        << c.held << " " << c.lines.size();
+    EXPECT_EQ(QARJournalLastLines(c.journalTail.size()), c.journalTail) << c.held << " " << c.lines.size();
     const Lines shown = ShownErrorKeys();
     EXPECT_EQ(Lines(shown.begin() + static_cast<std::ptrdiff_t>(shownBefore), shown.end()), c.shown)
         << c.held << " " << c.lines.size();

@@ -222,10 +222,7 @@ TEST_F(TriFilletCommandTest, PickingAFaceAgainDeselectsItWithItsJournalLine) {
     ASSERT_TRUE(Definition());
     EXPECT_EQ(Faces(Fillet()), c.faces) << c.picks.size();
     EXPECT_EQ(State(), c.state) << c.picks.size();
-    const Lines journal = Journal();
-    ASSERT_GE(journal.size(), c.lastJournal.size());
-    EXPECT_EQ(Lines(journal.end() - static_cast<std::ptrdiff_t>(c.lastJournal.size()), journal.end()), c.lastJournal)
-        << c.picks.size();
+    EXPECT_EQ(QARJournalLastLines(c.lastJournal.size()), c.lastJournal) << c.picks.size();
     QARScriptedUser(box.part).Cancel();
   }
 }

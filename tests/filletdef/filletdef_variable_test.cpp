@@ -128,18 +128,10 @@ TEST_F(VarFilletCommandTest, PickingAnEdgeAgainWithdrawsItAndClearingEmptiesTheF
     QARMacroJournal::StartRecording();
     Start(c.launcher);
     ASSERT_TRUE(Definition()) << c.launcher;
-    for (const std::string pick : c.picks) {
-      if (pick == "Clear")
-        Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
-      else
-        Pick(pick.c_str());
-    }
+    PickEach(c.picks);
     EXPECT_EQ(Edges(), c.edges) << c.picks.size();
     EXPECT_EQ(EdgesField(), c.edges) << c.picks.size();
-    const Lines journal = Journal();
-    ASSERT_GE(journal.size(), c.lastJournal.size());
-    EXPECT_EQ(Lines(journal.end() - static_cast<std::ptrdiff_t>(c.lastJournal.size()), journal.end()), c.lastJournal)
-        << c.picks.size();
+    EXPECT_EQ(QARJournalLastLines(c.lastJournal.size()), c.lastJournal) << c.picks.size();
     QARScriptedUser(box.part).Cancel();
   }
 }

@@ -1183,9 +1183,7 @@ TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeF
       expected.insert(expected.end(), turn.propagationLines.begin(), turn.propagationLines.end());
       expected.push_back("varRadEdgeFillet1.put_FilletVariation 1");
       expected.insert(expected.end(), turn.propagationLines.begin(), turn.propagationLines.end());
-      const Lines journal = QARMacroJournal::GetLines();
-      ASSERT_GE(journal.size(), expected.size());
-      EXPECT_EQ(Lines(journal.end() - static_cast<std::ptrdiff_t>(expected.size()), journal.end()), expected);
+      EXPECT_EQ(QARJournalLastLines(expected.size()), expected);
     }
     user.Cancel();
   }

@@ -4,6 +4,7 @@
 // prism is never edited through it.
 #include <gtest/gtest.h>
 
+#include "../framework/sketchbased/SketchBasedSteps.h"
 #include "prism/QARPrtCreatePrtPadCom.h"
 #include "prism/QARPrtCreatePrtPocketCom.h"
 #include "qar/features/prism.h"
@@ -17,30 +18,15 @@ class PrismRunCommandTest : public LaunchTest {};
 
 TEST_F(PrismRunCommandTest, OnlyThePadAndPocketItemsStartTheirStackedCreation) {
   enum Built { None, Pad, Pocket };
-  struct Case {
-    const char* item;  // null: no command information
-    Built built;
-  };
-  const Case cases[] = {{"VelmorPadCtxMenu", Pad},
-                        {"VelmorPocketCtxMenu", Pocket},
-                        {"VelmorShaftCtxMenu", None},
-                        {"", None},
-                        {nullptr, None}};
+  const RunCommandItem items[] = {{"VelmorPadCtxMenu", Pad},
+                                  {"VelmorPocketCtxMenu", Pocket},
+                                  {"VelmorShaftCtxMenu", None},
+                                  {"", None},
+                                  {nullptr, None}};
   QARIZVNRunCommand_var run(box.pad);
   ASSERT_TRUE(run);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.item ? c.item : "no information");
-    QARZVNUIStateCmdInfo info;
-    if (c.item) info.SetSelectorContextualItem(c.item);
-    QARCommand* command = run->CreateCommand(c.item ? &info : nullptr, nullptr, nullptr, QARCommandModeShared);
-    EXPECT_EQ(command != nullptr, c.built != None);
-    EXPECT_EQ(dynamic_cast<QARPrtCreatePrtPadCom*>(command) != nullptr, c.built == Pad);
-    EXPECT_EQ(dynamic_cast<QARPrtCreatePrtPocketCom*>(command) != nullptr, c.built == Pocket);
-    if (auto* creation = dynamic_cast<QARPrtCreatePrismCom*>(command)) {
-      EXPECT_EQ(creation->GetDefinitionCommand()->GetStackedStatus(), 1);
-    }
-    if (command) command->Release();
-  }
+  ExpectTheRunCommandCreatesItsItemsCreations<QARPrtCreatePrtPadCom, QARPrtCreatePrtPocketCom, QARPrtCreatePrismCom>(
+      run, items);
   QARBaseUnknown_var feature(box.pad);
   EXPECT_EQ(run->RunCommand(feature, nullptr, nullptr, QARCommandModeShared), nullptr);
 }

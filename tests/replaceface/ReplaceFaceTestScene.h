@@ -25,22 +25,8 @@ class ReplaceFaceTestScene : public QARPanelGenerationsTest<QARPrtModifyAlignCom
  protected:
   using Strings = std::vector<std::string>;
 
-  void SetUp() override {
-    QARPanelGenerationsTest::SetUp();
-    AddElements();
-  }
-  void Open() {
-    QARPanelGenerationsTest::Open();
-    AddElements();
-  }
-  void Start(bool widget, const char* argument = nullptr) {
-    QARSetVidDisplayRequired(widget);
-    command = argument ? dynamic_cast<QARPrtModifyAlignCom*>(user->Start("QARPrtModifyAlignCom", argument))
-                       : dynamic_cast<QARPrtModifyAlignCom*>(user->Start("QARPrtModifyAlignCom"));
-    ASSERT_TRUE(command);
-    ASSERT_EQ(command->GetWidget() != nullptr, widget);
-    ASSERT_EQ(command->GetPanel() != nullptr, !widget);
-  }
+  void DressScene() override { AddElements(); }
+  void Start(bool widget, const char* argument = nullptr) { StartWith("QARPrtModifyAlignCom", widget, argument); }
   bool Widget() const { return command->GetWidget() != nullptr; }
   QARIPrtAlign_var Feature() const { return FindInBody<QARIPrtAlign>("Align"); }
   // The labels of the cells the faces to remove designate, in the feature's order.

@@ -98,30 +98,15 @@ TEST_F(RevolExtensionTest, TheInPlaceComponentsAreTheSketchesOfTheProfileInOrder
 
 TEST_F(RevolExtensionTest, TheRunCommandStartsTheStackedCreationOfItsOwnContextualItemsOnly) {
   enum Built { None, Shaft, Groove };
-  struct Case {
-    const char* item;  // null: no command information
-    Built built;
-  };
-  const Case cases[] = {{"VelmorShaftCtxMenu", Shaft},
-                        {"VelmorGrooveCtxMenu", Groove},
-                        {"VelmorPadCtxMenu", None},
-                        {"", None},
-                        {nullptr, None}};
+  const RunCommandItem items[] = {{"VelmorShaftCtxMenu", Shaft},
+                                  {"VelmorGrooveCtxMenu", Groove},
+                                  {"VelmorPadCtxMenu", None},
+                                  {"", None},
+                                  {nullptr, None}};
   QARIZVNRunCommand_var run(Made(false));
   ASSERT_TRUE(run);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.item ? c.item : "no information");
-    QARZVNUIStateCmdInfo info;
-    if (c.item) info.SetSelectorContextualItem(c.item);
-    QARCommand* command = run->CreateCommand(c.item ? &info : nullptr, nullptr, nullptr, QARCommandModeShared);
-    EXPECT_EQ(command != nullptr, c.built != None);
-    EXPECT_EQ(dynamic_cast<QARPrtCreatePrtShaftCom*>(command) != nullptr, c.built == Shaft);
-    EXPECT_EQ(dynamic_cast<QARPrtCreatePrtGrooveCom*>(command) != nullptr, c.built == Groove);
-    if (auto* creation = dynamic_cast<QARPrtCreateRevolCom*>(command)) {
-      EXPECT_EQ(creation->GetDefinitionCommand()->GetStackedStatus(), 1);
-    }
-    if (command) command->Release();
-  }
+  ExpectTheRunCommandCreatesItsItemsCreations<QARPrtCreatePrtShaftCom, QARPrtCreatePrtGrooveCom, QARPrtCreateRevolCom>(
+      run, items);
   QARBaseUnknown_var feature(sketch);
   EXPECT_EQ(run->RunCommand(feature, nullptr, nullptr, QARCommandModeShared), nullptr);
 }

@@ -25,22 +25,8 @@
 
 class SewingTestScene : public QARPanelGenerationsTest<QARPrtModifySewingCom> {
  protected:
-  void SetUp() override {
-    QARPanelGenerationsTest::SetUp();
-    AddSurfaces();
-  }
-  void Open() {
-    QARPanelGenerationsTest::Open();
-    AddSurfaces();
-  }
-  void StartSewing(const char* context, bool widget) {
-    QARSetVidDisplayRequired(widget);
-    command = dynamic_cast<QARPrtModifySewingCom*>(context ? user->Start("QARPrtModifySewingCom", context)
-                                                           : user->Start("QARPrtModifySewingCom"));
-    ASSERT_TRUE(command);
-    ASSERT_EQ(command->GetWidget() != nullptr, widget);
-    ASSERT_EQ(command->GetPanel() != nullptr, !widget);
-  }
+  void DressScene() override { AddSurfaces(); }
+  void StartSewing(const char* context, bool widget) { StartWith("QARPrtModifySewingCom", widget, context); }
   // The faces-to-remove mode and back to the surface, as the user asks them in either panel.
   void ClickFacesField() { user->Click(command->GetWidget() ? "SewSurfaceFaceToRemoveSelector" : "FacesToRemove"); }
   void ClickSurfaceField() { user->Click(command->GetWidget() ? "SewSurfaceObjToSewSelector" : "SurfaceToSew"); }

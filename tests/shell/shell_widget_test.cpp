@@ -61,15 +61,8 @@ const Generation kGenerations[] = {
 };
 
 TEST_F(ShellWidgetTest, BothPanelGenerationsJournalTheSameShell) {
-  std::vector<std::string> journals[2];
-  for (const Generation& g : kGenerations) {
-    SCOPED_TRACE(g.name);
-    TearDown();
-    SetUp();
-    QARSetVidDisplayRequired(g.widget);
-    QARPrtModifyShellCom* command = StartShell();
-    ASSERT_NE(command, nullptr);
-    ASSERT_EQ(command->GetWidget() != nullptr, g.widget);
+  std::array<std::vector<std::string>, 2> journals;
+  JournalsOfBothGenerations<QARPrtModifyShellCom>(kGenerations, journals, [this](const Generation& g) {
     user->PickCell("face", "Top");
     user->Click(g.otherFaces);
     user->Type(g.nextInside, "3");
@@ -86,8 +79,7 @@ TEST_F(ShellWidgetTest, BothPanelGenerationsJournalTheSameShell) {
     EXPECT_EQ(shell->GetSmoothingMode(), 1);
     EXPECT_EQ(shell->GetConstantThickness(), 1);
     EXPECT_TRUE(ShownKeys().empty());
-    journals[g.widget ? 1 : 0] = Journal();
-  }
+  });
   EXPECT_EQ(journals[0], journals[1]);
   EXPECT_EQ(journals[1], (std::vector<std::string>{
                              "shell1 = part1.AddNewShell(Nothing, 1, 0)",

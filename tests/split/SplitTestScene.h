@@ -20,22 +20,9 @@
 
 class SplitTestScene : public QARPanelGenerationsTest<QARPrtModifySplitCom> {
  protected:
-  void SetUp() override {
-    QARPanelGenerationsTest::SetUp();
-    AddElements();
-  }
-  void Open() {
-    QARPanelGenerationsTest::Open();
-    AddElements();
-  }
+  void DressScene() override { AddElements(); }
   // The split command of the context, in the panel generation asked.
-  void StartSplit(const char* context, bool widget) {
-    QARSetVidDisplayRequired(widget);
-    command = dynamic_cast<QARPrtModifySplitCom*>(user->Start("QARPrtModifySplitCom", context));
-    ASSERT_TRUE(command);
-    ASSERT_EQ(command->GetWidget() != nullptr, widget);
-    ASSERT_EQ(command->GetPanel() != nullptr, !widget);
-  }
+  void StartSplit(const char* context, bool widget) { StartWith("QARPrtModifySplitCom", widget, context); }
   QARISplit_var Split() const { return FindInBody<QARISplit>("Split"); }
   QARIPrtSplit_var PrtSplit() const { return FindInBody<QARIPrtSplit>("Split"); }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }

@@ -21,6 +21,8 @@
 #include "qar/widgets.h"
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARCellLabels.h"
+#include "testkit/QARJournalReplay.h"
+#include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
@@ -71,6 +73,27 @@ class ThickeningSceneTest : public QARScenarioSceneTest {
     ASSERT_NE(KindFeature(), nullptr);
     EXPECT_TRUE(KindFeature()->IsSelfUpToDate()) << "the feature is updated as it is left";
     EXPECT_EQ(QARPrtModifyCmd::GetCurrent(), nullptr) << "OK ends the command";
+  }
+
+  // The same gestures on each panel generation, each in a fresh scene with the kind's command
+  // started (generations[0] the classic panel, [1] the widget; each names its case and says whether
+  // it shows the widget): the journal each play leaves, in journals. A fatal failure in a play ends
+  // the loop.
+  template <class Command, class Generation, class Gestures>
+  void JournalsOfBothGenerations(const Generation (&generations)[2], std::array<std::vector<std::string>, 2>& journals,
+                                 Gestures gestures) {
+    for (const Generation& g : generations) {
+      SCOPED_TRACE(g.name);
+      TearDown();
+      SetUp();
+      QARSetVidDisplayRequired(g.widget);
+      auto* command = dynamic_cast<Command*>(StartKind());
+      ASSERT_NE(command, nullptr);
+      ASSERT_EQ(command->GetWidget() != nullptr, g.widget);
+      gestures(g);
+      if (HasFatalFailure()) return;
+      journals[g.widget ? 1 : 0] = Journal();
+    }
   }
 
   // The box's top split by a smooth seam into "TopLeft" and "TopRight".
@@ -132,6 +155,47 @@ class ThickeningGenerationTest : public QARBoxPartUserTest, public ::testing::Wi
 
  private:
   const ThickeningKind& kind_;
+};
+
+// The same gestures played with each panel generation on the box of a fresh session, its messages
+// recorded and the journal recording. At the end the host's record mode is off.
+class ThickeningGenerationsTest : public QARBoxPartUserTest {
+ protected:
+  void Open() {
+    QARBoxPartUserTest::Open();
+    QARStartSessionRecords();
+  }
+  void TearDown() override {
+    QARSetVidDisplayRequired(false);
+    QARPrtRecordServices::SetRecordMode(false);
+    QARBoxPartUserTest::TearDown();
+  }
+  // The journals the gestures (given whether the widget is shown; they start the command) leave
+  // with the classic panel, then with the widget, the record mode and the widget off again after
+  // each; each macro replays on a fresh box to the part its gestures made. A fatal failure in a
+  // play ends the loop.
+  template <class Gestures>
+  std::array<std::vector<std::string>, 2> JournalsOfBothPanelsReplayed(Gestures gestures) {
+    std::array<std::vector<std::string>, 2> journals;
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(widget ? "widget" : "classic");
+      Open();
+      QARMacroJournal::StartRecording();
+      QARSetVidDisplayRequired(widget);
+      gestures(widget);
+      if (HasFatalFailure()) break;
+      QARSetVidDisplayRequired(false);
+      QARPrtRecordServices::SetRecordMode(false);
+      journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+      QARReplayJournalOnAFreshScene(box.part,
+                                    [this] {
+                                      Open();
+                                      return box.part;
+                                    },
+                                    {.fingerprint = QARModelFingerprintOfWhatWasMade});
+    }
+    return journals;
+  }
 };
 
 // The two answers to "Ignore Faces" at OK and how many faces each leaves ignored.

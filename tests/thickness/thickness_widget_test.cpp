@@ -99,15 +99,8 @@ const Generation kGenerations[] = {
 };
 
 TEST_F(ThicknessWidgetTest, BothPanelGenerationsJournalTheSameThickness) {
-  std::vector<std::string> journals[2];
-  for (const Generation& g : kGenerations) {
-    SCOPED_TRACE(g.name);
-    TearDown();
-    SetUp();
-    QARSetVidDisplayRequired(g.widget);
-    QARPrtModifyThickCom* command = StartThickness();
-    ASSERT_NE(command, nullptr);
-    ASSERT_EQ(command->GetWidget() != nullptr, g.widget);
+  std::array<std::vector<std::string>, 2> journals;
+  JournalsOfBothGenerations<QARPrtModifyThickCom>(kGenerations, journals, [this](const Generation& g) {
     user->PickCell("face", "Top");
     user->Click(g.otherFaces);
     user->Type(g.nextThickness, "4");
@@ -121,8 +114,7 @@ TEST_F(ThicknessWidgetTest, BothPanelGenerationsJournalTheSameThickness) {
     EXPECT_EQ(Labels(thick->GetOtherThicknessFaces()), std::vector<std::string>{"Front"});
     EXPECT_EQ(OwnThicknesses(thick), std::vector<double>{4.0});
     EXPECT_EQ(thick->GetSmoothingMode(), 1);
-    journals[g.widget ? 1 : 0] = Journal();
-  }
+  });
   EXPECT_EQ(journals[0], journals[1]);
   EXPECT_EQ(journals[1], (std::vector<std::string>{
                              "thickness1 = part1.AddNewThickness(Nothing, 1)",

@@ -39,12 +39,7 @@ class ThickSurfaceTestScene : public QARPanelGenerationsTest<QARPrtModifyOffsetC
     QARPanelGenerationsTest::TearDown();
   }
   void StartThickSurface(bool widget, const char* context = nullptr) {
-    QARSetVidDisplayRequired(widget);
-    command = dynamic_cast<QARPrtModifyOffsetCom*>(context ? user->Start("QARPrtModifyOffsetCom", context)
-                                                           : user->Start("QARPrtModifyOffsetCom"));
-    ASSERT_TRUE(command);
-    ASSERT_EQ(command->GetWidget() != nullptr, widget);
-    ASSERT_EQ(command->GetPanel() != nullptr, !widget);
+    StartWith("QARPrtModifyOffsetCom", widget, context);
   }
   QARISpecObject_var Feature() const { return FindInBody<QARISpecObject>("ThickSurface"); }
   QARIOffset_var Offset() const { return FindInBody<QARIOffset>("ThickSurface"); }

@@ -31,17 +31,22 @@ class QARPanelGenerationsTest : public QARBoxPartUserTest {
   void SetUp() override {
     QARBoxPartUserTest::SetUp();
     QARMacroJournal::StartRecording();
+    DressScene();
   }
-  // A part in a session of its own, still recorded.
+  // A part in a session of its own, still recorded, dressed as the first.
   void Open() {
     QARBoxPartUserTest::Open();
     QARMacroJournal::StartRecording();
+    DressScene();
   }
-  // The command of that name, started with the widget panel when widget, else with the classic
-  // one; it must show that panel only.
-  void StartWith(const char* dictionaryName, bool widget) {
+  // What a test's scene adds to the box once the journal records, in the first session and in
+  // every part Open makes.
+  virtual void DressScene() {}
+  // The command of that name (with its argument when there is one), started with the widget panel
+  // when widget, else with the classic one; it must show that panel only.
+  void StartWith(const char* dictionaryName, bool widget, const char* argument = nullptr) {
     QARSetVidDisplayRequired(widget);
-    command = dynamic_cast<Command*>(user->Start(dictionaryName));
+    command = dynamic_cast<Command*>(argument ? user->Start(dictionaryName, argument) : user->Start(dictionaryName));
     ASSERT_TRUE(command);
     ASSERT_EQ(command->GetWidget() != nullptr, widget);
     ASSERT_EQ(command->GetPanel() != nullptr, !widget);

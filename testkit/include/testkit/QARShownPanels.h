@@ -82,6 +82,8 @@ std::string QARJournalArguments(const std::string& line);
 std::string QARJournalFirstArgument(const std::string& line);
 // The item of the n-th call (from 1) of method in the journal; null when there is none.
 QARCallTrac2* QARJournalItemOf(const std::string& method, int n = 1);
+// The journal's last count lines, in order (the whole journal when it has fewer).
+std::vector<std::string> QARJournalLastLines(size_t count);
 // The journal's lines from the one at position mark (from 0) on, a line each, with the numbers of
 // the automation names left out ("ref(line#)" of "ref(line3)"): they count on across a session.
 std::string QARJournalSince(size_t mark);

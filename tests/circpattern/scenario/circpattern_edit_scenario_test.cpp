@@ -114,8 +114,7 @@ TEST_P(CircPatternEditScenarioTest, AnUnsetModeOpensAsInstancesAndAngularSpacing
 }
 
 TEST_P(CircPatternEditScenarioTest, CancelGivesThePartBackAsItWasWithItsJournal) {
-  const std::string before = QARModelFingerprint(box.part);
-  const std::vector<std::string> journal = Journal();
+  const PartAsItWas before = PartNow();
   OpenEdit();
   PlayEverything(*this);
   // The acts reached the pattern while the command ran.
@@ -123,10 +122,7 @@ TEST_P(CircPatternEditScenarioTest, CancelGivesThePartBackAsItWasWithItsJournal)
   EXPECT_EQ(Axis(), Named("Axis.Z2"));
   EXPECT_FALSE(RotationOrientation());
   user->Cancel();
-  EXPECT_FALSE(EditRunning());
-  EXPECT_EQ(QARModelFingerprint(box.part), before);
-  EXPECT_EQ(Journal(), journal);
-  EXPECT_TRUE(ShownSites().empty());
+  ExpectTheEditEndedWithThePartAsItWas(before);
   EXPECT_FALSE(ArrowShown(1));
   EXPECT_FALSE(ArrowShown(2));
 }

@@ -1,7 +1,8 @@
 // What the tests of the kinds built on a sketch (pads and pockets, shafts and grooves) play alike,
 // each on its kind's fixture (KindTest): where a face pick goes while a limit waits for its element,
 // a creation cancelled in its definition command, and the geometric elements a user picks for the
-// kind's references and what the kind keeps of them.
+// kind's references and what the kind keeps of them, and the creations a run-command extension
+// starts from the stacked context's contextual items.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "qar/engine.h"
 #include "qar/features/prism.h"
 #include "qar/records.h"
+#include "qar/zvnruncommand.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
 
@@ -101,4 +103,31 @@ inline bool IsItself(const QARISpecObject_var& kept, QARSpecObject* feature) {
 inline QARSpecObject* SupportOf(const QARISpecObject_var& featurized) {
   QARIMfBRep_var brep(featurized);
   return brep ? QARSpecObject::From(brep->GetSupport().get()) : nullptr;
+}
+
+// A contextual item given to a kind's run-command extension (null: no command information) and
+// what it builds: 0 nothing, 1 the kind's first creation (the pad, the shaft), 2 its second (the
+// pocket, the groove).
+struct RunCommandItem {
+  const char* item;
+  int built;
+};
+// Each item's command information given to the run-command extension: the creation command of the
+// item's kind (First, Second, both a Creation), its definition command stacked, or none for an item
+// of no kind of the extension.
+template <class First, class Second, class Creation, size_t N>
+void ExpectTheRunCommandCreatesItsItemsCreations(const QARIZVNRunCommand_var& run, const RunCommandItem (&items)[N]) {
+  for (const RunCommandItem& c : items) {
+    SCOPED_TRACE(c.item ? c.item : "no information");
+    QARZVNUIStateCmdInfo info;
+    if (c.item) info.SetSelectorContextualItem(c.item);
+    QARCommand* command = run->CreateCommand(c.item ? &info : nullptr, nullptr, nullptr, QARCommandModeShared);
+    EXPECT_EQ(command != nullptr, c.built != 0);
+    EXPECT_EQ(dynamic_cast<First*>(command) != nullptr, c.built == 1);
+    EXPECT_EQ(dynamic_cast<Second*>(command) != nullptr, c.built == 2);
+    if (auto* creation = dynamic_cast<Creation*>(command)) {
+      EXPECT_EQ(creation->GetDefinitionCommand()->GetStackedStatus(), 1);
+    }
+    if (command) command->Release();
+  }
 }

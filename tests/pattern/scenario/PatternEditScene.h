@@ -206,6 +206,19 @@ class PatternEditScene : public QARScenarioSceneTest {
   static std::string JournalSince(size_t mark) { return QARJournalSince(mark); }
 
   // ---- Flows the kinds play alike -----------------------------------------------------------------
+  // What a Cancel gives back: the part's fingerprint and the journal.
+  struct PartAsItWas {
+    std::string fingerprint;
+    std::vector<std::string> journal;
+  };
+  PartAsItWas PartNow() const { return {QARModelFingerprint(box.part), Journal()}; }
+  // The edit ended by Cancel: the part and the journal as they were before, no instance site shown.
+  void ExpectTheEditEndedWithThePartAsItWas(const PartAsItWas& before) {
+    EXPECT_FALSE(EditRunning());
+    EXPECT_EQ(QARModelFingerprint(box.part), before.fingerprint);
+    EXPECT_EQ(Journal(), before.journal);
+    EXPECT_TRUE(ShownSites().empty());
+  }
   // When the journal a flow compares starts: before the edit opens, or once it is open.
   enum class JournalFrom { BeforeTheOpening, TheOpenPanel };
   // The same acts (play) on the classic and on the widget panel, each on a scene made again

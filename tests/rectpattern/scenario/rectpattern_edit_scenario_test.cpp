@@ -85,18 +85,14 @@ TEST_P(RectPatternEditScenarioTest, AnUnsetModeOpensAsInstancesAndSpacingAndIsJo
 }
 
 TEST_P(RectPatternEditScenarioTest, CancelGivesThePartBackAsItWasWithItsJournal) {
-  const std::string before = QARModelFingerprint(box.part);
-  const std::vector<std::string> journal = Journal();
+  const PartAsItWas before = PartNow();
   OpenEdit();
   PlayEverything(*this);
   // The acts reached the pattern while the command ran.
   EXPECT_EQ(Count(1), 4);
   EXPECT_EQ(Reference(1), Named("Line.X2"));
   user->Cancel();
-  EXPECT_FALSE(EditRunning());
-  EXPECT_EQ(QARModelFingerprint(box.part), before);
-  EXPECT_EQ(Journal(), journal);
-  EXPECT_TRUE(ShownSites().empty());
+  ExpectTheEditEndedWithThePartAsItWas(before);
 }
 
 TEST_P(RectPatternEditScenarioTest, OKKeepsWhatWasTypedAndEndsTheCommand) {

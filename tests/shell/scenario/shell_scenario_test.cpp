@@ -547,25 +547,10 @@ TEST_P(ShellScenarioTest, AnEditedShellKeepsWhatTheUserChangedAtOK) {
 
 // The same gestures give the same journal with either panel, and the macro replays to the same
 // model.
-class ShellGenerationsTest : public QARBoxPartUserTest {
- protected:
-  void Open() {
-    QARBoxPartUserTest::Open();
-    QARStartSessionRecords();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    QARBoxPartUserTest::TearDown();
-  }
-};
+class ShellGenerationsTest : public ThickeningGenerationsTest {};
 
 TEST_F(ShellGenerationsTest, BothPanelsGiveTheSameJournalAndItReplays) {
-  std::array<Strings, 2> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Open();
-    QARMacroJournal::StartRecording();
-    QARSetVidDisplayRequired(widget);
+  const std::array<Strings, 2> journals = JournalsOfBothPanelsReplayed([this](bool widget) {
     ASSERT_NE(user->Start("QARPrtModifyShellCom"), nullptr);
     user->PickCell("face", "Top", "Pad.1");
     user->Click(widget ? kOtherFaces.widget : kOtherFaces.classic);
@@ -573,10 +558,7 @@ TEST_F(ShellGenerationsTest, BothPanelsGiveTheSameJournalAndItReplays) {
     user->PickCell("face", "Front", "Pad.1");
     user->Type(widget ? kInside.widget : kInside.classic, "3");
     user->OK();
-    QARSetVidDisplayRequired(false);
-    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
-    ExpectTheMacroReplaysToThePartMade(box, [this] { Open(); });
-  }
+  });
   EXPECT_EQ(journals[0], journals[1]);
 }
 

@@ -617,30 +617,14 @@ TEST_P(ThicknessScenarioTest, WithTheJournalOffTheThicknessIsTheSameAndNothingIs
   user->Cancel();
 }
 
-class ThicknessGenerationsTest : public QARBoxPartUserTest {
- protected:
-  void Open() {
-    QARBoxPartUserTest::Open();
-    QARStartSessionRecords();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    QARPrtRecordServices::SetRecordMode(false);
-    QARBoxPartUserTest::TearDown();
-  }
-};
+class ThicknessGenerationsTest : public ThickeningGenerationsTest {};
 
 // The same gestures give the same journal with either panel, and the macro replays to the same
 // model.
 TEST_F(ThicknessGenerationsTest, BothPanelsGiveTheSameJournalAndItReplays) {
-  std::array<Strings, 2> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Open();
-    QARMacroJournal::StartRecording();
+  const std::array<Strings, 2> journals = JournalsOfBothPanelsReplayed([this](bool widget) {
     QARPrtRecordServices::SetRecordMode(true);
     QARPrtRecordServices::GrantLevel(kRecordName, 2);
-    QARSetVidDisplayRequired(widget);
     ASSERT_NE(user->Start("QARPrtModifyThickCom"), nullptr);
     user->Click(widget ? kDefaultFaces.widget : kDefaultFaces.classic);
     user->PickCell("face", "Top", "Pad.1");
@@ -649,11 +633,7 @@ TEST_F(ThicknessGenerationsTest, BothPanelsGiveTheSameJournalAndItReplays) {
     user->PickCell("face", "Front", "Pad.1");
     user->Type(widget ? kDefaultThickness.widget : kDefaultThickness.classic, "2");
     user->OK();
-    QARSetVidDisplayRequired(false);
-    QARPrtRecordServices::SetRecordMode(false);
-    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
-    ExpectTheMacroReplaysToThePartMade(box, [this] { Open(); });
-  }
+  });
   EXPECT_EQ(journals[0], journals[1]);
 }
 

@@ -66,8 +66,7 @@ TEST_P(UserPatternEditScenarioTest, OKWaitsForAPosition) {
 }
 
 TEST_P(UserPatternEditScenarioTest, CancelGivesThePartBackAsItWasWithItsJournal) {
-  const std::string before = QARModelFingerprint(box.part);
-  const std::vector<std::string> journal = Journal();
+  const PartAsItWas before = PartNow();
   OpenEdit();
   PlayEverything(*this);
   // The acts reached the panel while the command ran.
@@ -75,10 +74,7 @@ TEST_P(UserPatternEditScenarioTest, CancelGivesThePartBackAsItWasWithItsJournal)
   EXPECT_EQ(ShownAnchor(), Named("Point.A"));
   EXPECT_EQ(ShownCount(), 5);
   user->Cancel();
-  EXPECT_FALSE(EditRunning());
-  EXPECT_EQ(QARModelFingerprint(box.part), before);
-  EXPECT_EQ(Journal(), journal);
-  EXPECT_TRUE(ShownSites().empty());
+  ExpectTheEditEndedWithThePartAsItWas(before);
   EXPECT_TRUE(ShownKeys().empty());
   const Stored stored = StoredInPattern();
   EXPECT_EQ(stored.positions, NamedList({"Points.1"}));
