@@ -8,8 +8,8 @@
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "fillet/base/ElementListIfAny.h"
-#include "fillet/vid/WidgetEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/vidcontrols.h"
 
@@ -40,25 +40,25 @@ void QARPrtModifyChamferCommand::AddEventHandlers(unsigned char subscribe) {
   if (subscribe != 1 || !widget_) return;
   using W = QARPrtChamferWidget;
   using C = QARPrtModifyChamferCommand;
-  SubscribeEvents(widget_, this,
-                  {{W::QARTrimSupportButtonClickEvent(), &C::OnTrimSupportButtonClick},
-                   {W::QARObjToChamfMultiSelClickEvent(), &C::OnObjToChamfMultiSelClick},
-                   {W::QARObjToChamfMultiSelRemoveEvent(), &C::OnObjToChamfMultiSelRemove},
-                   {W::QARObjToChamfMultiSelReplaceEvent(), &C::OnObjToChamfMultiSelReplace},
-                   {W::QARObjToChamfClearSelClickEvent(), &C::OnObjToChamfClearSelClick},
-                   {W::QARCornerCapButtonClickEvent(), &C::OnCornerCapButtonClick},
-                   {W::QARReverseButtonClickEvent(), &C::OnReverseButtonClick},
-                   {W::QARHoldCurveMultiSelClickEvent(), &C::OnHoldCurveMultiSelClick},
-                   {W::QARHoldCurveRemoveClickEvent(), &C::OnHoldCurveRemoveClick},
-                   {W::QARHoldCurveReplaceClickEvent(), &C::OnHoldCurveReplaceClick},
-                   {W::QARHoldCurveClearSelClickEvent(), &C::OnHoldCurveClearSelClick},
-                   {W::QARChamfCornersMultiSelClickEvent(), &C::OnChamfCornersMultiSelClick},
-                   {W::QARExtremitiesComboClickEvent(), &C::OnExtremitiesComboClick},
-                   {W::QARModeComboClickEvent(), &C::OnModeComboClick},
-                   {W::QARPropagationComboClickEvent(), &C::OnPropagationComboClick},
-                   {W::ChamfDisplayOnlyParentsClickEvent(), &C::OnChamfDisplayOnlyParentsClick},
-                   {W::ChamfSymmetrExtCheckClickEvent(), &C::OnChamfSymmetrExtCheckClick},
-                   {W::QARChamfCornersMultiSelRemoveEvent(), &C::OnChamfCornersMultiSelRemove}});
+  static const WidgetEventRow<C> kRows[] = {{&W::QARTrimSupportButtonClickEvent, &C::OnTrimSupportButtonClick},
+                                            {&W::QARObjToChamfMultiSelClickEvent, &C::OnObjToChamfMultiSelClick},
+                                            {&W::QARObjToChamfMultiSelRemoveEvent, &C::OnObjToChamfMultiSelRemove},
+                                            {&W::QARObjToChamfMultiSelReplaceEvent, &C::OnObjToChamfMultiSelReplace},
+                                            {&W::QARObjToChamfClearSelClickEvent, &C::OnObjToChamfClearSelClick},
+                                            {&W::QARCornerCapButtonClickEvent, &C::OnCornerCapButtonClick},
+                                            {&W::QARReverseButtonClickEvent, &C::OnReverseButtonClick},
+                                            {&W::QARHoldCurveMultiSelClickEvent, &C::OnHoldCurveMultiSelClick},
+                                            {&W::QARHoldCurveRemoveClickEvent, &C::OnHoldCurveRemoveClick},
+                                            {&W::QARHoldCurveReplaceClickEvent, &C::OnHoldCurveReplaceClick},
+                                            {&W::QARHoldCurveClearSelClickEvent, &C::OnHoldCurveClearSelClick},
+                                            {&W::QARChamfCornersMultiSelClickEvent, &C::OnChamfCornersMultiSelClick},
+                                            {&W::QARExtremitiesComboClickEvent, &C::OnExtremitiesComboClick},
+                                            {&W::QARModeComboClickEvent, &C::OnModeComboClick},
+                                            {&W::QARPropagationComboClickEvent, &C::OnPropagationComboClick},
+                                            {&W::ChamfDisplayOnlyParentsClickEvent, &C::OnChamfDisplayOnlyParentsClick},
+                                            {&W::ChamfSymmetrExtCheckClickEvent, &C::OnChamfSymmetrExtCheckClick},
+                                            {&W::QARChamfCornersMultiSelRemoveEvent, &C::OnChamfCornersMultiSelRemove}};
+  SubscribeEventTable(widget_, this, kRows);
 }
 
 void QARPrtModifyChamferCommand::OnTrimSupportButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {

@@ -7,8 +7,8 @@
 #include "fillet/base/QARPrtModifyBaseFilletCommand.h"
 #include "fillet/vid/QARPrtFilletPanelVid.h"
 #include "fillet/vid/QARPrtFilletPanelVidWidget.h"
-#include "fillet/vid/WidgetEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 
 void QARPrtModifyBaseFilletCommand::AddMasterEventHandlers(QARPrtFilletPanelVid* panel,
@@ -24,14 +24,15 @@ void QARPrtModifyBaseFilletCommand::AddMasterEventHandlers(QARPrtFilletPanelVid*
   if (!widget || subscribed) return;
   using W = QARPrtFilletPanelVidWidget;
   using C = QARPrtModifyBaseFilletCommand;
-  SubscribeEvents(widget, this,
-                  {{W::QARPrtVidLimitingElementEditorClick(), &C::SelectLimitingElementObjectVID},
-                   {W::QARPrtVidLimitingElementRemoveButtonClick(), &C::RemoveLimitingElementFromMSVID},
-                   {W::QARPrtVidLimitingElementReplaceButtonClick(), &C::ReplaceLimitingElementFromMSVID},
-                   {W::QARPrtVidFilletEndsLimitComboClick(), &C::OnClickComboEndsLimitVID},
-                   {W::QARPrtVidFilletTrimCheckClick(), &C::OnClickTrimCheckVID},
-                   {W::QARPrtVidDisplayOnlyParentsBtnClick(), &C::OnClickDisplayOnlyParentsBtnVID},
-                   {W::QARPrtVidKeepEdgeEditorClick(), &C::SelectKeepEdgeObjectVID}});
+  static const WidgetEventRow<C> kRows[] = {
+      {&W::QARPrtVidLimitingElementEditorClick, &C::SelectLimitingElementObjectVID},
+      {&W::QARPrtVidLimitingElementRemoveButtonClick, &C::RemoveLimitingElementFromMSVID},
+      {&W::QARPrtVidLimitingElementReplaceButtonClick, &C::ReplaceLimitingElementFromMSVID},
+      {&W::QARPrtVidFilletEndsLimitComboClick, &C::OnClickComboEndsLimitVID},
+      {&W::QARPrtVidFilletTrimCheckClick, &C::OnClickTrimCheckVID},
+      {&W::QARPrtVidDisplayOnlyParentsBtnClick, &C::OnClickDisplayOnlyParentsBtnVID},
+      {&W::QARPrtVidKeepEdgeEditorClick, &C::SelectKeepEdgeObjectVID}};
+  SubscribeEventTable(widget, this, kRows);
 }
 
 void QARPrtModifyBaseFilletCommand::SelectLimitingElementObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {

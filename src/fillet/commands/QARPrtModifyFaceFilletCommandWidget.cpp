@@ -6,8 +6,8 @@
 #include "fillet/panels/QARPrtCreateFaceFilletPanel.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVid.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVidWidget.h"
-#include "fillet/vid/WidgetEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/automation.h"
 #include "qar/features/fillet.h"
@@ -81,19 +81,20 @@ void QARPrtModifyFaceFilletCommand::InitializePanelDisplay() {
 void QARPrtModifyFaceFilletCommand::AddEventHandlers() {
   using W = QARPrtFaceFaceFilletPanelVidWidget;
   using C = QARPrtModifyFaceFilletCommand;
-  SubscribeEvents(faceFilletWidget_, this,
-                  {{W::QARPrtVidFaceToFaceFaceFilletClick(), &C::SelectFaceToFilletObjectVID},
-                   {W::QARPrtVidFaceToFaceFaceFilletRemoveButtonClick(), &C::RemoveFaceToFilletFromMSVID},
-                   {W::QARPrtVidFaceToFaceFaceFilletReplaceButtonClick(), &C::ReplaceFaceToFilletFromMSVID},
-                   {W::QARPrtVidLimitingElementEditorClick(), &C::SelectLimitingObjectVID},
-                   {W::QARPrtVidNearPointFaceFaceFilletEditorClick(), &C::SelectNearPointObjectVID},
-                   {W::QARPrtVidHoldCurveFaceFaceFilletEditorClick(), &C::SelectHoldCurveObjectVID},
-                   {W::QARPrtVidHoldCurveFaceFaceFilletIndicatorRemoveClick(), &C::SelectIndicatorRemoveButtonVID},
-                   {W::QARPrtVidSpineFaceFaceFilletEditorClick(), &C::SelectSpineObjectVID},
-                   {W::QARPrtVidSpineFaceFaceFilletIndicatorRemoveClick(), &C::SelectIndicatorRemoveButtonVID},
-                   {W::QARPrtVidKeepEdgeRemoveButtonClick(), &C::RemoveKeepEdgeFromMSVID},
-                   {W::QARPrtVidKeepEdgeReplaceButtonClick(), &C::ReplaceKeepEdgeFromMSVID},
-                   {W::QARPrtVidFilletConicParameterCheckClick(), &C::OnClickConicParameterCheckVID}});
+  static const WidgetEventRow<C> kRows[] = {
+      {&W::QARPrtVidFaceToFaceFaceFilletClick, &C::SelectFaceToFilletObjectVID},
+      {&W::QARPrtVidFaceToFaceFaceFilletRemoveButtonClick, &C::RemoveFaceToFilletFromMSVID},
+      {&W::QARPrtVidFaceToFaceFaceFilletReplaceButtonClick, &C::ReplaceFaceToFilletFromMSVID},
+      {&W::QARPrtVidLimitingElementEditorClick, &C::SelectLimitingObjectVID},
+      {&W::QARPrtVidNearPointFaceFaceFilletEditorClick, &C::SelectNearPointObjectVID},
+      {&W::QARPrtVidHoldCurveFaceFaceFilletEditorClick, &C::SelectHoldCurveObjectVID},
+      {&W::QARPrtVidHoldCurveFaceFaceFilletIndicatorRemoveClick, &C::SelectIndicatorRemoveButtonVID},
+      {&W::QARPrtVidSpineFaceFaceFilletEditorClick, &C::SelectSpineObjectVID},
+      {&W::QARPrtVidSpineFaceFaceFilletIndicatorRemoveClick, &C::SelectIndicatorRemoveButtonVID},
+      {&W::QARPrtVidKeepEdgeRemoveButtonClick, &C::RemoveKeepEdgeFromMSVID},
+      {&W::QARPrtVidKeepEdgeReplaceButtonClick, &C::ReplaceKeepEdgeFromMSVID},
+      {&W::QARPrtVidFilletConicParameterCheckClick, &C::OnClickConicParameterCheckVID}};
+  SubscribeEventTable(faceFilletWidget_, this, kRows);
   AddMasterEventHandlers(vidPanel_, faceFilletWidget_);
 }
 

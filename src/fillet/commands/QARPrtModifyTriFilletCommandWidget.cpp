@@ -6,8 +6,8 @@
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVid.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVidWidget.h"
-#include "fillet/vid/WidgetEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 
 void QARPrtModifyTriFilletCommand::InitializePanelDisplay() {
@@ -23,11 +23,12 @@ void QARPrtModifyTriFilletCommand::InitializePanelDisplay() {
 void QARPrtModifyTriFilletCommand::AddEventHandlers() {
   using W = QARPrtTritangentFilletPanelVidWidget;
   using C = QARPrtModifyTriFilletCommand;
-  SubscribeEvents(tritangentWidget_, this,
-                  {{W::QARPrtVidFaceToTriFilletClick(), &C::SelectFaceToFilletObjectVID},
-                   {W::QARPrtVidFaceToTriFilletRemoveButtonClick(), &C::RemoveFaceToFilletFromMSVID},
-                   {W::QARPrtVidFaceToTriFilletReplaceButtonClick(), &C::ReplaceFaceToFilletFromMSVID},
-                   {W::QARPrtVidRemoveFaceTriFilletClick(), &C::SelectRemoveFaceObjectVID}});
+  static const WidgetEventRow<C> kRows[] = {
+      {&W::QARPrtVidFaceToTriFilletClick, &C::SelectFaceToFilletObjectVID},
+      {&W::QARPrtVidFaceToTriFilletRemoveButtonClick, &C::RemoveFaceToFilletFromMSVID},
+      {&W::QARPrtVidFaceToTriFilletReplaceButtonClick, &C::ReplaceFaceToFilletFromMSVID},
+      {&W::QARPrtVidRemoveFaceTriFilletClick, &C::SelectRemoveFaceObjectVID}};
+  SubscribeEventTable(tritangentWidget_, this, kRows);
   AddMasterEventHandlers(vidPanel_, tritangentWidget_);
 }
 

@@ -12,8 +12,8 @@
 #include "fillet/vid/QARPrtDressUpIntersectPanelVidWidget.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVid.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
-#include "fillet/vid/WidgetEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtChangeFilletVariationNotification.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -57,37 +57,37 @@ void QARPrtModifyVarFilletCommand::AddEventHandlers() {
   using W = QARPrtEdgeFilletPanelVidWidget;
   using C = QARPrtModifyVarFilletCommand;
   if (edgeVidWidget_) {
-    SubscribeEvents(
-        edgeVidWidget_, this,
-        {{W::QARPrtVidEdgeFilletVariableBtnClick(), &C::ClickInVariableBtnVID},
-         {W::QARPrtVidEdgeFilletConstantBtnClick(), &C::ClickInConstantBtnVID},
-         {W::QARPrtVidEdgeFilletEdgeEditorClick(), &C::ClickInEdgeEditorVID},
-         {W::QARPrtVidEdgeFilletRemoveObjectToFillet(), &C::RemoveObjectToFilletVID},
-         {W::QARPrtVidEdgeFilletReplaceObjectToFillet(), &C::ReplaceObjectToFilletVID},
-         {W::QARPrtVidEdgeFilletChordalRadiusBtnClick(), &C::ClickInChordalOrRadiusBtnVID},
-         {W::QARPrtVidEdgeFilletComboPropagationClick(), &C::ClickInComboPropagationVID},
-         {W::QARPrtVidEdgeFilletSelectedFeatureEditorClick(), &C::ClickInSelectedFeatureEditorVID},
-         {W::QARPrtVidEdgeFilletRemoveSelectedFeature(), &C::RemoveSelectedFeatureVID},
-         {W::QARPrtVidEdgeFilletReplaceSelectedFeature(), &C::ReplaceSelectedFeatureVID},
-         {W::QARPrtVidEdgeFilletComboVariationModeClick(), &C::ClickInComboVariationModeVID},
-         {W::QARPrtVidEdgeFilletVariationPointEditorClick(), &C::ClickInVariationPointEditorVID},
-         {W::QARPrtVidEdgeFilletRemoveVariationPoint(), &C::RemoveVariationPointVID},
-         {W::QARPrtVidEdgeFilletReplaceVariationPoint(), &C::ReplaceVariationPointVID},
-         {W::QARPrtVidKeepEdgeRemoveButtonClick(), &C::RemoveKeepEdgeFromMSVID},
-         {W::QARPrtVidKeepEdgeReplaceButtonClick(), &C::ReplaceKeepEdgeFromMSVID},
-         {W::QARPrtVidEdgeFilletPartingElementEditorClick(), &C::ClickInPartingElementEditorVID},
-         {W::QARPrtVidEdgeFilletRemovePartingElementIndicatorClick(), &C::ClickInRemovePartingElementIndicatorVID},
-         {W::QARPrtVidEdgeFilletSpineCircleCheckClick(), &C::ClickInSpineCircleCheckVID},
-         {W::QARPrtVidEdgeFilletSpineEditorClick(), &C::ClickInSpineEditorVID},
-         {W::QARPrtVidFilletConicParameterCheckClick(), &C::ClickInConicParameterCheckVID},
-         {W::QARPrtVidEdgeFilletTrimRibbonCheckClick(), &C::ClickInTrimRibbonCheckVID},
-         {W::QARPrtVidEdgeFilletInternalEdgeCheckClick(), &C::ClickInInternalEdgeCheckVID},
-         {W::QARPrtVidEdgeFilletBlendEditorClick(), &C::ClickInBlendEditorVID},
-         {W::QARPrtVidEdgeFilletRemoveCorner(), &C::RemoveBlendCornerVID},
-         {W::QARPrtVidEdgeFilletTracksEdgeCheckClick(), &C::ClickInTracksActivationVID},
-         {W::QARPrtVidEdgeFilletRelativeSetbackCheckClick(), &C::ClickInRelativeSetbackCheckVID},
-         {W::QARPrtVidEdgeFilletnValuesBtnClick(), &C::ClickInnValuesBtnVID},
-         {W::QARPrtVidEdgeFilletG1RibbonCheckClick(), &C::ClickInG1RibbonBtnVID}});
+    static const WidgetEventRow<C> kRows[] = {
+        {&W::QARPrtVidEdgeFilletVariableBtnClick, &C::ClickInVariableBtnVID},
+        {&W::QARPrtVidEdgeFilletConstantBtnClick, &C::ClickInConstantBtnVID},
+        {&W::QARPrtVidEdgeFilletEdgeEditorClick, &C::ClickInEdgeEditorVID},
+        {&W::QARPrtVidEdgeFilletRemoveObjectToFillet, &C::RemoveObjectToFilletVID},
+        {&W::QARPrtVidEdgeFilletReplaceObjectToFillet, &C::ReplaceObjectToFilletVID},
+        {&W::QARPrtVidEdgeFilletChordalRadiusBtnClick, &C::ClickInChordalOrRadiusBtnVID},
+        {&W::QARPrtVidEdgeFilletComboPropagationClick, &C::ClickInComboPropagationVID},
+        {&W::QARPrtVidEdgeFilletSelectedFeatureEditorClick, &C::ClickInSelectedFeatureEditorVID},
+        {&W::QARPrtVidEdgeFilletRemoveSelectedFeature, &C::RemoveSelectedFeatureVID},
+        {&W::QARPrtVidEdgeFilletReplaceSelectedFeature, &C::ReplaceSelectedFeatureVID},
+        {&W::QARPrtVidEdgeFilletComboVariationModeClick, &C::ClickInComboVariationModeVID},
+        {&W::QARPrtVidEdgeFilletVariationPointEditorClick, &C::ClickInVariationPointEditorVID},
+        {&W::QARPrtVidEdgeFilletRemoveVariationPoint, &C::RemoveVariationPointVID},
+        {&W::QARPrtVidEdgeFilletReplaceVariationPoint, &C::ReplaceVariationPointVID},
+        {&W::QARPrtVidKeepEdgeRemoveButtonClick, &C::RemoveKeepEdgeFromMSVID},
+        {&W::QARPrtVidKeepEdgeReplaceButtonClick, &C::ReplaceKeepEdgeFromMSVID},
+        {&W::QARPrtVidEdgeFilletPartingElementEditorClick, &C::ClickInPartingElementEditorVID},
+        {&W::QARPrtVidEdgeFilletRemovePartingElementIndicatorClick, &C::ClickInRemovePartingElementIndicatorVID},
+        {&W::QARPrtVidEdgeFilletSpineCircleCheckClick, &C::ClickInSpineCircleCheckVID},
+        {&W::QARPrtVidEdgeFilletSpineEditorClick, &C::ClickInSpineEditorVID},
+        {&W::QARPrtVidFilletConicParameterCheckClick, &C::ClickInConicParameterCheckVID},
+        {&W::QARPrtVidEdgeFilletTrimRibbonCheckClick, &C::ClickInTrimRibbonCheckVID},
+        {&W::QARPrtVidEdgeFilletInternalEdgeCheckClick, &C::ClickInInternalEdgeCheckVID},
+        {&W::QARPrtVidEdgeFilletBlendEditorClick, &C::ClickInBlendEditorVID},
+        {&W::QARPrtVidEdgeFilletRemoveCorner, &C::RemoveBlendCornerVID},
+        {&W::QARPrtVidEdgeFilletTracksEdgeCheckClick, &C::ClickInTracksActivationVID},
+        {&W::QARPrtVidEdgeFilletRelativeSetbackCheckClick, &C::ClickInRelativeSetbackCheckVID},
+        {&W::QARPrtVidEdgeFilletnValuesBtnClick, &C::ClickInnValuesBtnVID},
+        {&W::QARPrtVidEdgeFilletG1RibbonCheckClick, &C::ClickInG1RibbonBtnVID}};
+    SubscribeEventTable(edgeVidWidget_, this, kRows);
   }
   if (intersectPanelVid_ || intersectPanelVidWidget_) {
     QARPrtVidEventSubscription::Subscribe(intersectPanelVid_, QARVidFraDialog::AcceptButtonClicked(), this,
